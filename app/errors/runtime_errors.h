@@ -1,0 +1,21 @@
+// Run-time error codes: the pending input/output code, the outcome check, and the table that
+// turns a code into the error raised for it.
+#pragma once
+
+#include <cstdint>
+
+#include "app/errors/exceptions.h"
+
+// The one input/output code pending for the whole program; 0 means none.
+extern uint16_t InOutRes;
+
+// Raises the error that the run-time error table gives for `code`. Never returns.
+[[noreturn]] void RaiseRunError(int32_t code);
+
+// Takes the pending code, clears it, and raises it if it was not 0.
+void CheckInOut();
+
+// The two error objects that exist from start-up on, so that reporting them allocates nothing.
+// They are thrown by address (as `Exception*`), never copied, and never freed.
+EOutOfMemory& OutOfMemoryError();
+EInvalidPointer& InvalidPointerError();

@@ -1,0 +1,3 @@
+#include "mainwindow/click_probe.h"
+
+void NoteClick(const char*) {}

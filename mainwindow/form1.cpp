@@ -1,0 +1,29 @@
+#include "mainwindow/form1.h"
+
+#include "mainwindow/click_probe.h"
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+const TFieldEntry kFields[] = {
+    {"Button1", &TButton::Class, &BindField<TForm1, TButton, &TForm1::Button1>},
+    {"Nakresli_graf", &TButton::Class, &BindField<TForm1, TButton, &TForm1::Nakresli_graf>},
+    {"Image1", &TImage::Class, &BindField<TForm1, TImage, &TForm1::Image1>},
+    {"Memo1", &TMemo::Class, &BindField<TForm1, TMemo, &TForm1::Memo1>},
+};
+
+const TMethodEntry kMethods[] = {
+    {"Button1Click", &CallMethod<TForm1, &TForm1::Button1Click>},
+    {"Nakresli_grafClick", &CallMethod<TForm1, &TForm1::Nakresli_grafClick>},
+};
+
+const TFormClass kClass = {"TForm1", kFields, kMethods};
+
+}  // namespace
+
+const TFormClass& TForm1::Class() { return kClass; }
+
+void TForm1::Button1Click(TObject*) { NoteClick("Button1Click"); }
+
+void TForm1::Nakresli_grafClick(TObject*) { NoteClick("Nakresli_grafClick"); }

@@ -1,0 +1,10 @@
+// Resources embedded in the executable, found by type and name without regard to letter case.
+#pragma once
+
+#include <QByteArray>
+
+#include <optional>
+#include <string_view>
+
+// Types are the folders of the embedded resources: "RCDATA", "ICON".
+std::optional<QByteArray> FindResource(std::string_view type, std::string_view name);

@@ -1,0 +1,184 @@
+#include "platform/widgets/application.h"
+
+#include <unistd.h>
+
+#include <QApplication>
+#include <QBuffer>
+#include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
+
+#include <cstdlib>
+#include <new>
+
+#include "app/errors/runtime_errors.h"
+#include "platform/os/executable.h"
+#include "platform/os/resources.h"
+#include "platform/widgets/message_dialog.h"
+#include "platform/widgets/title.h"
+
+TApplication* Application = nullptr;
+
+namespace {
+
+// The event loop's catch point: whatever escapes the delivery of an event is reported here, so
+// that no exception crosses Qt's dispatch.
+class Platform : public QApplication {
+ public:
+  using QApplication::QApplication;
+  bool notify(QObject* receiver, QEvent* event) override {
+    try {
+      return QApplication::notify(receiver, event);
+    } catch (...) {
+      Application->HandleException(Application);
+      return false;
+    }
+  }
+};
+
+// A program without a console prints nothing; only a window system that cannot be reached is
+// told, on one line, and ends the program with 217 instead of an abort.
+void QuietMessages(QtMsgType type, const QMessageLogContext&, const QString&) {
+  if (type != QtFatalMsg) return;
+  static const char kLine[] = "chart: cannot open a display: no window system is reachable\n";
+  [[maybe_unused]] const ssize_t n = write(STDERR_FILENO, kLine, sizeof kLine - 1);
+  _exit(217);
+}
+
+QIcon LoadIconGroup(const QByteArray& bytes) {
+  QBuffer buffer;
+  buffer.setData(bytes);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer, "ico");
+  QIcon icon;
+  for (int i = 0; i < reader.imageCount(); ++i) {
+    reader.jumpToImage(i);
+    const QImage image = reader.read();
+    if (!image.isNull()) icon.addPixmap(QPixmap::fromImage(image));
+  }
+  return icon;
+}
+
+struct Failure {
+  bool silent;
+  std::string message;
+};
+
+Failure Describe(const std::exception_ptr& error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const Exception* e) {
+    return {dynamic_cast<const EAbort*>(e) != nullptr, e->Message()};
+  } catch (const EAbort&) {
+    return {true, {}};
+  } catch (const Exception& e) {
+    return {false, e.Message()};
+  } catch (const std::bad_alloc&) {
+    return {false, OutOfMemoryError().Message()};
+  } catch (const std::exception& e) {
+    return {false, e.what()};
+  } catch (...) {
+    return {false, "Unknown exception"};
+  }
+}
+
+}  // namespace
+
+TApplication::TApplication() {
+  Application = this;
+  qInstallMessageHandler(QuietMessages);
+}
+
+TApplication::~TApplication() {
+  while (!components_.empty()) components_.pop_back();
+  platform_.reset();
+  if (Application == this) Application = nullptr;
+}
+
+std::string TApplication::Title() const { return TitleFromExecutablePath(ExecutablePath()); }
+
+void TApplication::Initialize() {
+  terminated_ = false;
+  const std::string title = Title();
+  // The window system names the program's windows (WM_CLASS) by these.
+  args_ = {ExecutablePath(), "-name", title};
+  for (std::string& a : args_) argv_.push_back(a.data());
+  argv_.push_back(nullptr);
+  argc_ = static_cast<int>(args_.size());
+  platform_ = std::make_unique<Platform>(argc_, argv_.data());
+  QApplication::setApplicationName(QString::fromStdString(title));
+  QGuiApplication::setDesktopFileName(QString::fromStdString(title));
+  QGuiApplication::setQuitOnLastWindowClosed(false);
+  initialized_ = true;
+  if (const std::optional<QByteArray> icon = FindResource("ICON", "MAINICON"))
+    QApplication::setWindowIcon(LoadIconGroup(*icon));
+}
+
+void TApplication::Adopt(std::unique_ptr<TForm> form) {
+  if (main_form_ == nullptr) main_form_ = form.get();
+  form->winId();  // the native window exists from here on, still hidden
+  components_.push_back(std::move(form));
+}
+
+void TApplication::Run() {
+  if (main_form_ != nullptr) {
+    main_form_->show();
+    main_form_->activateWindow();
+  }
+  while (!terminated_) QApplication::exec();
+}
+
+void TApplication::Terminate() {
+  terminated_ = true;
+  QCoreApplication::exit(0);
+}
+
+void TApplication::HandleException(TObject*) {
+  // A failure while another is being reported: end at once, showing nothing more.
+  if (reporting_) _exit(0);
+  reporting_ = true;
+  if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
+  const Failure failure = Describe(std::current_exception());
+  if (!failure.silent) ShowException(failure.message);
+  reporting_ = false;
+}
+
+void TApplication::ShowException(const std::string& raw) {
+  if (messages_off_) return;
+  std::string message = raw;
+  if (!message.empty() && message.back() != '.') message += '.';
+  if (!initialized_ || terminated_) return;
+  const std::string text =
+      message + "\r\rPress OK to ignore and risk data corruption.\rPress Cancel to kill the program.";
+  QWidget* owner = QApplication::activeWindow();
+  if (owner == nullptr) owner = main_form_;
+  if (ShowErrorDialog(owner, Title(), text) == DialogAnswer::Ok) return;
+  messages_off_ = true;
+  Terminate();
+}
+
+int TApplication::UnhandledFailure() {
+  if (messages_off_ || hook_busy_) _exit(0);
+  hook_busy_ = true;
+  HandleException(nullptr);
+  return messages_off_ ? 0 : 217;
+}
+
+void DeliverClick(const TNotifyEvent& handler, TObject* Sender) {
+  if (!handler) return;
+  try {
+    handler(Sender);
+  } catch (...) {
+    Application->HandleException(nullptr);
+  }
+}
+
+int RunProgram(void (*steps)()) {
+  TApplication application;
+  try {
+    steps();
+  } catch (...) {
+    return application.UnhandledFailure();
+  }
+  return 0;
+}

@@ -1,0 +1,81 @@
+// The application object: starts the window system, builds and owns the windows, runs the event
+// loop, and reports every failure that reaches one of its three catch points.
+#pragma once
+
+#include <exception>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/widgets/form.h"
+#include "platform/widgets/form_reader.h"
+
+class QApplication;
+
+class TApplication : public TObject {
+ public:
+  TApplication();
+  ~TApplication() override;
+  TApplication(const TApplication&) = delete;
+  TApplication& operator=(const TApplication&) = delete;
+
+  // Starts the window system. No failure is shown before it has returned.
+  void Initialize();
+  // Builds a window of class T from its description; the first one built is the main window.
+  template <class T>
+  void CreateForm(T*& reference);
+  // Shows the main window and runs the event loop until the application is told to end.
+  void Run();
+  void Terminate();
+
+  // Reports the failure being handled (call it from a catch block); Sender is not used.
+  void HandleException(TObject* Sender);
+
+  TForm* MainForm() const { return main_form_; }
+  std::string Title() const;
+  bool Terminated() const { return terminated_; }
+  bool Initialized() const { return initialized_; }
+  bool MessagesOff() const { return messages_off_; }
+
+  // The start-up catch point: reports a failure that escaped the program's own start-up steps
+  // and returns the exit code the program ends with.
+  int UnhandledFailure();
+
+ private:
+  void ShowException(const std::string& message);
+  void Adopt(std::unique_ptr<TForm> form);
+
+  std::unique_ptr<QApplication> platform_;
+  int argc_ = 0;
+  std::vector<std::string> args_;
+  std::vector<char*> argv_;
+  std::vector<std::unique_ptr<TForm>> components_;
+  TForm* main_form_ = nullptr;
+  bool terminated_ = false;
+  bool initialized_ = false;
+  bool reporting_ = false;
+  bool messages_off_ = false;
+  bool hook_busy_ = false;
+};
+
+extern TApplication* Application;
+
+// The delivery catch point: runs a click's handler and reports what it raises.
+void DeliverClick(const TNotifyEvent& handler, TObject* Sender);
+
+// Makes the application object, runs the program's start-up steps inside the start-up catch
+// point, and frees everything the application object owns. Returns the exit code.
+int RunProgram(void (*steps)());
+
+template <class T>
+void TApplication::CreateForm(T*& reference) {
+  auto form = std::make_unique<T>();
+  reference = form.get();
+  try {
+    ReadFormDescription(*form, T::Class());
+  } catch (...) {
+    reference = nullptr;
+    throw;
+  }
+  Adopt(std::move(form));
+}

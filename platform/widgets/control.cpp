@@ -1,0 +1,73 @@
+#include "platform/widgets/control.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <array>
+
+#include "app/errors/exceptions.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/image.h"
+#include "platform/widgets/memo.h"
+
+bool SameName(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    const auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; };
+    if (lower(a[i]) != lower(b[i])) return false;
+  }
+  return true;
+}
+
+const TControlClass* FindRegisteredClass(std::string_view name) {
+  static const std::array<const TControlClass*, 3> kClasses = {&TButton::Class, &TMemo::Class,
+                                                               &TImage::Class};
+  for (const TControlClass* c : kClasses)
+    if (SameName(c->name, name)) return c;
+  return nullptr;
+}
+
+void TControl::SetName(std::string name) {
+  name_ = std::move(name);
+  widget_.setObjectName(QString::fromStdString(name_));
+}
+
+int32_t TControl::IntegerOf(const StreamProperty& property) {
+  if (!property.value.IsInteger())
+    throw Exception("Invalid property value: " + property.name + " takes an integer");
+  return property.value.integer;
+}
+
+const std::string& TControl::TextOf(const StreamProperty& property) {
+  if (property.value.type != StreamValue::Type::String)
+    throw Exception("Invalid property value: " + property.name + " takes a text");
+  return property.value.text;
+}
+
+bool TControl::SetCommonProperty(const StreamProperty& p) {
+  const QRect r = widget_.geometry();
+  if (SameName(p.name, "Left")) {
+    widget_.setGeometry(IntegerOf(p), r.y(), r.width(), r.height());
+  } else if (SameName(p.name, "Top")) {
+    widget_.setGeometry(r.x(), IntegerOf(p), r.width(), r.height());
+  } else if (SameName(p.name, "Width")) {
+    widget_.setGeometry(r.x(), r.y(), IntegerOf(p), r.height());
+  } else if (SameName(p.name, "Height")) {
+    widget_.setGeometry(r.x(), r.y(), r.width(), IntegerOf(p));
+  } else if (SameName(p.name, "TabOrder")) {
+    tab_order_ = IntegerOf(p);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+void TControl::UnknownProperty(const std::string& property) const {
+  throw Exception("Unknown property: " + property + " of " + name_);
+}
+
+void TControl::SetProperty(const StreamProperty& property) {
+  if (!SetCommonProperty(property)) UnknownProperty(property.name);
+}
+
+void TControl::SetEvent(const std::string& name, TNotifyEvent) { UnknownProperty(name); }
