@@ -49,16 +49,22 @@ void TButton::keyPressEvent(QKeyEvent* e) {
     e->accept();
     return;
   }
-  if ((e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-    switch (e->key()) {
-      case Qt::Key_Right:
-      case Qt::Key_Down: focusNextPrevChild(true); e->accept(); return;
-      case Qt::Key_Left:
-      case Qt::Key_Up: focusNextPrevChild(false); e->accept(); return;
-      default: break;
-    }
+  const bool plain = (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+  switch (e->key()) {
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+      // With another key held an arrow does nothing here.
+      if (!plain) {
+        e->ignore();
+        return;
+      }
+      focusNextPrevChild(e->key() == Qt::Key_Right || e->key() == Qt::Key_Down);
+      e->accept();
+      return;
+    default: QPushButton::keyPressEvent(e);
   }
-  QPushButton::keyPressEvent(e);
 }
 
 void TButton::keyReleaseEvent(QKeyEvent* e) {

@@ -1,0 +1,134 @@
+# Shared by the end-to-end tests and by scripts/run: a virtual screen with a window manager, the
+# program started in a scratch folder, real input through xdotool, and the screen read back.
+# Source it; it cleans up whatever it started when the shell exits.
+
+E2E_XVFB_PID=
+E2E_WM_PID=
+E2E_PID=
+E2E_SCRATCH=
+E2E_PASSED=0
+E2E_FAILED=0
+
+e2e_cleanup() {
+  [[ -n $E2E_PID ]] && kill "$E2E_PID" 2>/dev/null
+  [[ -n $E2E_WM_PID ]] && kill "$E2E_WM_PID" 2>/dev/null
+  [[ -n $E2E_XVFB_PID ]] && kill "$E2E_XVFB_PID" 2>/dev/null
+  wait 2>/dev/null
+  [[ -n $E2E_SCRATCH && -d $E2E_SCRATCH ]] && rm -rf "$E2E_SCRATCH"
+  return 0
+}
+trap e2e_cleanup EXIT
+
+# Starts Xvfb and openbox on the first free display number and exports DISPLAY.
+e2e_start_display() {
+  local n
+  for n in $(seq 91 160); do
+    [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] && continue
+    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
+    E2E_XVFB_PID=$!
+    local i
+    for i in $(seq 50); do
+      if DISPLAY=":$n" xdpyinfo >/dev/null 2>&1; then break; fi
+      sleep 0.1
+    done
+    if DISPLAY=":$n" xdpyinfo >/dev/null 2>&1; then
+      export DISPLAY=":$n"
+      openbox >/dev/null 2>&1 &
+      E2E_WM_PID=$!
+      for i in $(seq 50); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        sleep 0.1
+      done
+      echo "openbox did not start on $DISPLAY" >&2
+      return 1
+    fi
+    kill "$E2E_XVFB_PID" 2>/dev/null
+    E2E_XVFB_PID=
+  done
+  echo "no free display for Xvfb" >&2
+  return 1
+}
+
+# A fresh scratch folder, the working directory of the program under test.
+e2e_scratch() {
+  E2E_SCRATCH=$(mktemp -d /tmp/chart-e2e.XXXXXX)
+  echo "$E2E_SCRATCH"
+}
+
+# e2e_start_program BINARY: starts it in the scratch folder; its stderr goes to $E2E_SCRATCH.stderr.
+e2e_start_program() {
+  (cd "$E2E_SCRATCH" && exec "$1" 2>>"$E2E_SCRATCH.stderr") &
+  E2E_PID=$!
+}
+
+# e2e_wait_window NAME: prints the id of the first visible window named exactly NAME.
+e2e_wait_window() {
+  local i id
+  for i in $(seq 100); do
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
+    if [[ -n $id ]]; then
+      echo "$id"
+      return 0
+    fi
+    sleep 0.1
+  done
+  return 1
+}
+
+# e2e_client_geometry WINDOW: prints "x y width height" of its client area on the screen.
+e2e_client_geometry() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
+    /^ *Width:/ {w=$2} /^ *Height:/ {h=$2} END {print x, y, w, h}'
+}
+
+e2e_click() {
+  xdotool mousemove --sync "$1" "$2" click 1
+}
+
+e2e_key() {
+  xdotool key --clearmodifiers "$@"
+}
+
+# Waits until the window manager and the program have handled everything sent so far.
+e2e_settle() {
+  sleep "${1:-0.5}"
+}
+
+e2e_screenshot() {
+  import -window root "$1"
+}
+
+# e2e_pixel FILE X Y: prints "r,g,b" of that screen pixel.
+e2e_pixel() {
+  convert "$1" -format "%[fx:int(255*p{$2,$3}.r+0.5)],%[fx:int(255*p{$2,$3}.g+0.5)],%[fx:int(255*p{$2,$3}.b+0.5)]" info:
+}
+
+# e2e_wait_exit PID [SECONDS]: prints the exit code, or "running" if it did not end in time.
+e2e_wait_exit() {
+  local i
+  for i in $(seq $((${2:-10} * 10))); do
+    if ! kill -0 "$1" 2>/dev/null; then
+      wait "$1"
+      echo $?
+      return 0
+    fi
+    sleep 0.1
+  done
+  echo running
+}
+
+e2e_expect() {
+  local what=$1 actual=$2 expected=$3
+  if [[ $actual == "$expected" ]]; then
+    E2E_PASSED=$((E2E_PASSED + 1))
+    echo "ok: $what"
+  else
+    E2E_FAILED=$((E2E_FAILED + 1))
+    echo "FAILED: $what: got '$actual', expected '$expected'"
+  fi
+}
+
+e2e_finish() {
+  echo "$E2E_PASSED passed, $E2E_FAILED failed"
+  [[ $E2E_FAILED -eq 0 ]]
+}

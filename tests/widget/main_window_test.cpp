@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QScrollBar>
+#include <QTest>
+
+#include <memory>
+
+#include "mainwindow/form1.h"
+#include "platform/widgets/form_reader.h"
+#include "tests/widget/click_recorder.h"
+
+namespace {
+
+class MainWindow : public testing::Test {
+ protected:
+  void SetUp() override {
+    RecordedClicks().clear();
+    form_ = std::make_unique<TForm1>();
+    ReadFormDescription(*form_, TForm1::Class());
+    form_->show();
+    form_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+  }
+
+  QWidget* Focus() const { return QApplication::focusWidget(); }
+  void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(Focus(), key, modifiers);
+  }
+
+  std::unique_ptr<TForm1> form_;
+};
+
+TEST_F(MainWindow, ControlsStandWhereTheDescriptionPutsThem) {
+  EXPECT_EQ(form_->geometry(), QRect(305, 133, 841, 441));
+  EXPECT_EQ(form_->windowTitle(), "Form1");
+  EXPECT_EQ(form_->Nakresli_graf->geometry(), QRect(16, 8, 152, 25));
+  EXPECT_EQ(form_->Memo1->geometry(), QRect(16, 40, 176, 392));
+  EXPECT_EQ(form_->Image1->geometry(), QRect(209, 39, 615, 393));
+  EXPECT_EQ(form_->Button1->geometry(), QRect(214, 9, 117, 24));
+  EXPECT_EQ(form_->Nakresli_graf->text(), "Nakresli_graf");
+  EXPECT_EQ(form_->Button1->text(), "Button1");
+  EXPECT_EQ(form_->Memo1->toPlainText(), "Memo1");
+  for (TControl* c : form_->Controls()) EXPECT_EQ(c->Widget().parentWidget(), form_.get());
+}
+
+TEST_F(MainWindow, KeepsThePlatformDefaultsTheDescriptionDoesNotStore) {
+  const Qt::WindowFlags flags = form_->windowFlags();
+  EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
+  EXPECT_TRUE(flags & Qt::WindowMaximizeButtonHint);
+  EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+  EXPECT_EQ(form_->minimumSize(), QSize(0, 0));
+  EXPECT_EQ(form_->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+  for (TButton* b : {form_->Nakresli_graf, form_->Button1}) {
+    EXPECT_FALSE(b->isDefault());
+    EXPECT_FALSE(b->autoDefault());
+    EXPECT_TRUE(b->focusPolicy() & Qt::TabFocus);
+  }
+  EXPECT_TRUE(form_->Memo1->tabChangesFocus());
+  EXPECT_FALSE(form_->Memo1->isReadOnly());
+  EXPECT_EQ(form_->Memo1->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+  EXPECT_FALSE(form_->Memo1->verticalScrollBar()->isVisible());
+  EXPECT_FALSE(form_->Memo1->horizontalScrollBar()->isVisible());
+  EXPECT_NE(form_->Memo1->frameShape(), QFrame::NoFrame);
+  EXPECT_EQ(form_->Image1->focusPolicy(), Qt::NoFocus);
+}
+
+TEST_F(MainWindow, ImagePaintsNothingBeforeItsFirstChart) {
+  const QImage shot = form_->grab().toImage();
+  const QColor background = form_->palette().color(QPalette::Window);
+  for (const QPoint p : {QPoint(209, 39), QPoint(500, 200), QPoint(823, 431)})
+    EXPECT_EQ(shot.pixelColor(p).rgb(), background.rgb()) << p.x() << "," << p.y();
+}
+
+TEST_F(MainWindow, FocusStartsOnNakresliGrafAndTabCyclesBothWays) {
+  EXPECT_EQ(Focus(), form_->Nakresli_graf);
+  const QWidget* forward[] = {form_->Memo1, form_->Button1, form_->Nakresli_graf, form_->Memo1};
+  for (const QWidget* next : forward) {
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(Focus(), next);
+  }
+  const QWidget* backward[] = {form_->Nakresli_graf, form_->Button1, form_->Memo1};
+  for (const QWidget* next : backward) {
+    Key(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(Focus(), next);
+  }
+  EXPECT_TRUE(RecordedClicks().empty());
+}
+
+TEST_F(MainWindow, EnterAndSpaceRunAButtonWhenReleased) {
+  for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+    RecordedClicks().clear();
+    QTest::keyPress(form_->Nakresli_graf, key);
+    EXPECT_TRUE(RecordedClicks().empty()) << "ran on press of key " << key;
+    QTest::keyRelease(form_->Nakresli_graf, key);
+    EXPECT_EQ(RecordedClicks(), std::vector<std::string>{"Nakresli_grafClick"}) << "key " << key;
+  }
+  form_->Button1->setFocus();
+  RecordedClicks().clear();
+  Key(Qt::Key_Return);
+  EXPECT_EQ(RecordedClicks(), std::vector<std::string>{"Button1Click"});
+}
+
+TEST_F(MainWindow, EnterWithAnotherKeyHeldRunsNothing) {
+  for (Qt::KeyboardModifier m : {Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier})
+    Key(Qt::Key_Return, m);
+  EXPECT_TRUE(RecordedClicks().empty());
+}
+
+TEST_F(MainWindow, ArrowsOnAButtonWalkTheTabOrder) {
+  const struct {
+    Qt::Key key;
+    QWidget* from;
+    QWidget* to;
+  } cases[] = {
+      {Qt::Key_Right, form_->Nakresli_graf, form_->Memo1},
+      {Qt::Key_Down, form_->Nakresli_graf, form_->Memo1},
+      {Qt::Key_Right, form_->Button1, form_->Nakresli_graf},
+      {Qt::Key_Left, form_->Nakresli_graf, form_->Button1},
+      {Qt::Key_Up, form_->Nakresli_graf, form_->Button1},
+      {Qt::Key_Left, form_->Button1, form_->Memo1},
+  };
+  for (const auto& c : cases) {
+    c.from->setFocus();
+    Key(c.key);
+    EXPECT_EQ(Focus(), c.to) << "key " << c.key << " from " << c.from->objectName().toStdString();
+  }
+  form_->Nakresli_graf->setFocus();
+  Key(Qt::Key_Right, Qt::ShiftModifier);
+  EXPECT_EQ(Focus(), form_->Nakresli_graf);
+}
+
+TEST_F(MainWindow, EnterInTheTextBoxBreaksTheLineAndArrowsMoveTheCaret) {
+  form_->Memo1->setFocus();
+  form_->Memo1->moveCursor(QTextCursor::End);
+  Key(Qt::Key_Return);
+  QTest::keyClicks(form_->Memo1, "typed");
+  Key(Qt::Key_Left);
+  EXPECT_EQ(Focus(), form_->Memo1);
+  EXPECT_EQ(form_->Memo1->toPlainText(), "Memo1\ntyped");
+  EXPECT_EQ(form_->Memo1->textCursor().position(), 10);
+  EXPECT_TRUE(RecordedClicks().empty());
+}
+
+TEST_F(MainWindow, EscapeDoesNothingAnywhere) {
+  for (QWidget* w : {static_cast<QWidget*>(form_->Nakresli_graf), static_cast<QWidget*>(form_->Memo1),
+                     static_cast<QWidget*>(form_->Button1)}) {
+    w->setFocus();
+    Key(Qt::Key_Escape);
+    EXPECT_EQ(Focus(), w);
+    EXPECT_TRUE(form_->isVisible());
+  }
+  EXPECT_EQ(form_->Memo1->toPlainText(), "Memo1");
+  EXPECT_TRUE(RecordedClicks().empty());
+}
+
+TEST_F(MainWindow, ResizingMovesNothing) {
+  for (const QSize size : {QSize(1200, 800), QSize(300, 150), QSize(1, 1)}) {
+    form_->resize(size);
+    QApplication::processEvents();
+    EXPECT_EQ(form_->Nakresli_graf->geometry(), QRect(16, 8, 152, 25));
+    EXPECT_EQ(form_->Memo1->geometry(), QRect(16, 40, 176, 392));
+    EXPECT_EQ(form_->Image1->geometry(), QRect(209, 39, 615, 393));
+    EXPECT_EQ(form_->Button1->geometry(), QRect(214, 9, 117, 24));
+  }
+}
+
+TEST_F(MainWindow, MouseClicksReachTheirHandlers) {
+  QTest::mouseClick(form_->Nakresli_graf, Qt::LeftButton);
+  QTest::mouseClick(form_->Button1, Qt::LeftButton);
+  QTest::mouseClick(form_->Button1, Qt::RightButton);
+  EXPECT_EQ(RecordedClicks(), (std::vector<std::string>{"Nakresli_grafClick", "Button1Click"}));
+}
+
+}  // namespace
