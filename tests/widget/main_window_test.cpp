@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QIcon>
 #include <QImage>
 #include <QScrollBar>
 #include <QTest>
@@ -64,6 +65,12 @@ TEST_F(MainWindow, KeepsThePlatformDefaultsTheDescriptionDoesNotStore) {
   EXPECT_FALSE(form_->Memo1->horizontalScrollBar()->isVisible());
   EXPECT_NE(form_->Memo1->frameShape(), QFrame::NoFrame);
   EXPECT_EQ(form_->Image1->focusPolicy(), Qt::NoFocus);
+}
+
+TEST_F(MainWindow, ShowsTheProgramIcon) {
+  const QIcon icon = form_->windowIcon();
+  ASSERT_FALSE(icon.isNull());
+  for (int n : {16, 32, 48, 64, 128, 256}) EXPECT_TRUE(icon.availableSizes().contains(QSize(n, n))) << n;
 }
 
 TEST_F(MainWindow, ImagePaintsNothingBeforeItsFirstChart) {
