@@ -22,8 +22,14 @@ const TFormClass kClass = {"TForm1", kFields, kMethods};
 
 }  // namespace
 
-const TFormClass& TForm1::Class() { return kClass; }
+const TFormClass& TForm1::Class() {
+  return kClass;
+}
 
-void TForm1::Button1Click(TObject*) { NoteClick("Button1Click"); }
+void TForm1::Button1Click(TObject*) {
+  NoteClick("Button1Click");
+}
 
-void TForm1::Nakresli_grafClick(TObject*) { NoteClick("Nakresli_grafClick"); }
+void TForm1::Nakresli_grafClick(TObject*) {
+  NoteClick("Nakresli_grafClick");
+}

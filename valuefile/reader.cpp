@@ -1,5 +1,7 @@
 #include "valuefile/reader.h"
 
+#include <cstring>
+
 #include "app/errors/runtime_errors.h"
 #include "platform/os/os_error.h"
 #include "valuefile/number.h"
@@ -11,7 +13,9 @@ constexpr uint8_t kCR = 0x0D;
 constexpr uint8_t kLF = 0x0A;
 constexpr size_t kMaxWord = 255;
 
-bool IsBlank(uint8_t b) { return b <= 0x20 && b != kEndMark; }
+bool IsBlank(uint8_t b) {
+  return b <= 0x20 && b != kEndMark;
+}
 
 // One read into the buffer. A failed read leaves it empty, so the data end there, and records the
 // failure; a broken pipe is a plain end of the data.
@@ -25,7 +29,9 @@ bool Refill(TextFile& f) {
   return f.end > 0;
 }
 
-bool HaveByte(TextFile& f) { return f.pos < f.end || Refill(f); }
+bool HaveByte(TextFile& f) {
+  return f.pos < f.end || Refill(f);
+}
 
 bool OpenForInput(TextFile& f) {
   if (f.mode == FileMode::Input) return true;
@@ -35,34 +41,50 @@ bool OpenForInput(TextFile& f) {
 
 // The first step of Readln: the value of the next record (0 where no word is left).
 bool ReadValue(TextFile& f, int64_t& value) {
-  while (HaveByte(f) && IsBlank(f.buffer[f.pos])) ++f.pos;
   value = 0;
-  if (f.pos >= f.end || f.buffer[f.pos] == kEndMark) return true;
+  const uint8_t* const buffer = f.buffer.data();
+  for (;;) {
+    while (f.pos < f.end && IsBlank(buffer[f.pos])) ++f.pos;
+    if (f.pos < f.end || !Refill(f)) break;
+  }
+  if (f.pos >= f.end || buffer[f.pos] == kEndMark) return true;
+  // A word ends at a blank, at the end mark (both at most 0x20) or at the end of the data.
+  const size_t start = f.pos;
+  while (f.pos < f.end && buffer[f.pos] > 0x20) ++f.pos;
+  size_t length = f.pos - start;
+  if (f.pos < f.end)
+    return length <= kMaxWord && ParseNumber(std::span(buffer + start, length), value);
+  // The word runs on into the next fill. A word longer than 255 bytes is malformed: cutting it
+  // would read a wrong value as if it were right (300 zeros and a 7 would read as 0).
   uint8_t word[kMaxWord];
-  size_t length = 0;
-  while (HaveByte(f)) {
-    const uint8_t b = f.buffer[f.pos];
-    if (b <= 0x20) break;  // a blank, or the end mark
-    // A word longer than 255 bytes is malformed: cutting it would read a wrong value as if it
-    // were right (300 zeros and a 7 would read as 0).
-    if (length == kMaxWord) return false;
-    word[length++] = b;
-    ++f.pos;
+  if (length > kMaxWord) return false;
+  std::memcpy(word, buffer + start, length);
+  while (Refill(f)) {
+    while (f.pos < f.end && buffer[f.pos] > 0x20) ++f.pos;
+    if (length + f.pos > kMaxWord) return false;
+    std::memcpy(word + length, buffer, f.pos);
+    length += f.pos;
+    if (f.pos < f.end) break;
   }
   return ParseNumber(std::span(word, length), value);
 }
 
-// The second step of Readln: the rest of the line, its line break (LF, CR or CR LF) included.
+// The second step of Readln: the rest of the line, its line break (LF, CR or CR LF, also split
+// across two fills) included. It stops before an end mark.
 void SkipLine(TextFile& f) {
-  if (!HaveByte(f) || f.buffer[f.pos] == kEndMark) return;
+  const uint8_t* const buffer = f.buffer.data();
   for (;;) {
-    const uint8_t b = f.buffer[f.pos++];
+    if (!HaveByte(f)) return;
+    while (f.pos < f.end && buffer[f.pos] != kLF && buffer[f.pos] != kCR &&
+           buffer[f.pos] != kEndMark)
+      ++f.pos;
+    if (f.pos == f.end) continue;
+    const uint8_t b = buffer[f.pos];
+    if (b == kEndMark) return;
+    ++f.pos;
     if (b == kLF) return;
-    if (!HaveByte(f) || f.buffer[f.pos] == kEndMark) return;
-    if (b == kCR) {
-      if (f.buffer[f.pos] == kLF) ++f.pos;
-      return;
-    }
+    if (HaveByte(f) && buffer[f.pos] == kLF) ++f.pos;
+    return;
   }
 }
 

@@ -12,8 +12,13 @@ extern uint16_t InOutRes;
 // Raises the error that the run-time error table gives for `code`. Never returns.
 [[noreturn]] void RaiseRunError(int32_t code);
 
-// Takes the pending code, clears it, and raises it if it was not 0.
-void CheckInOut();
+[[noreturn]] void RaisePendingInOut();
+
+// Takes the pending code, clears it, and raises it if it was not 0. It follows every file
+// operation, so it stays inline.
+inline void CheckInOut() {
+  if (InOutRes != 0) RaisePendingInOut();
+}
 
 // The two error objects that exist from start-up on, so that reporting them allocates nothing.
 // They are thrown by address (as `Exception*`), never copied, and never freed.

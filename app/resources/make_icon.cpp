@@ -27,7 +27,7 @@ QImage Draw(int n) {
   };
   const int border = n >= 48 ? n / 32 : 1;
   const double e = static_cast<double>(border) / n;
-  fill(0.0625, 0.0625, 0.9375, 0.9375, qRgba(40, 40, 40, 255));         // frame
+  fill(0.0625, 0.0625, 0.9375, 0.9375, qRgba(40, 40, 40, 255));                     // frame
   fill(0.0625 + e, 0.0625 + e, 0.9375 - e, 0.9375 - e, qRgba(255, 255, 255, 255));  // paper
   const QRgb bar = qRgba(0, 0, 0, 255);
   fill(0.1875, 0.5625, 0.3125, 0.8125, bar);
@@ -77,7 +77,8 @@ QByteArray Dib(const QImage& img) {
   for (int y = n - 1; y >= 0; --y) {
     QByteArray row(mask_row, '\0');
     for (int x = 0; x < n; ++x)
-      if (qAlpha(img.pixel(x, y)) == 0) row[x / 8] = static_cast<char>(row[x / 8] | (0x80 >> (x % 8)));
+      if (qAlpha(img.pixel(x, y)) == 0)
+        row[x / 8] = static_cast<char>(row[x / 8] | (0x80 >> (x % 8)));
     out.append(row);
   }
   return out;

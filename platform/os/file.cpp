@@ -14,7 +14,9 @@ namespace {
 int injected_errno = 0;
 int reads_before_injection = 0;
 
-int LastError() { return OsErrorFromErrno(errno); }
+int LastError() {
+  return OsErrorFromErrno(errno);
+}
 
 // Allows no other opener: an exclusive lock, which every program that locks respects.
 int LockExclusively(int fd) {
@@ -71,7 +73,8 @@ OpenResult CreateForWriting(const std::string& name) {
     return Fail(os_error::kAccessDenied);
   OpenResult r;
   // Not truncated at open: a file another program holds must keep its content.
-  r.file = FileDescriptor(::open(name.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666));
+  r.file = FileDescriptor(
+      ::open(name.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666));
   if (!r.file.IsOpen()) return Fail(LastError());
   if (fstat(r.file.get(), &st) != 0) return Fail(LastError());
   if (S_ISDIR(st.st_mode)) return Fail(os_error::kAccessDenied);

@@ -95,7 +95,9 @@ TApplication::~TApplication() {
   if (Application == this) Application = nullptr;
 }
 
-std::string TApplication::Title() const { return TitleFromExecutablePath(ExecutablePath()); }
+std::string TApplication::Title() const {
+  return TitleFromExecutablePath(ExecutablePath());
+}
 
 void TApplication::Initialize() {
   terminated_ = false;
@@ -149,7 +151,8 @@ void TApplication::ShowException(const std::string& raw) {
   if (!message.empty() && message.back() != '.') message += '.';
   if (!initialized_ || terminated_) return;
   const std::string text =
-      message + "\r\rPress OK to ignore and risk data corruption.\rPress Cancel to kill the program.";
+      message +
+      "\r\rPress OK to ignore and risk data corruption.\rPress Cancel to kill the program.";
   QWidget* owner = QApplication::activeWindow();
   if (owner == nullptr) owner = main_form_;
   if (ShowErrorDialog(owner, Title(), text) == DialogAnswer::Ok) return;

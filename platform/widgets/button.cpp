@@ -63,7 +63,8 @@ void TButton::keyPressEvent(QKeyEvent* e) {
       focusNextPrevChild(e->key() == Qt::Key_Right || e->key() == Qt::Key_Down);
       e->accept();
       return;
-    default: QPushButton::keyPressEvent(e);
+    default:
+      QPushButton::keyPressEvent(e);
   }
 }
 

@@ -7,7 +7,8 @@
 namespace {
 
 constexpr char kSignature[4] = {'T', 'P', 'F', '0'};
-// Records and lists nest no deeper than this; a deeper stream is refused instead of exhausting the stack.
+// Records and lists nest no deeper than this; a deeper stream is refused instead of exhausting the
+// stack.
 constexpr int kMaxDepth = 32;
 
 class Decoder {
@@ -26,7 +27,8 @@ class Decoder {
 
  private:
   uint8_t Byte() {
-    if (pos_ >= bytes_.size()) throw Exception("Stream read error: the form description is cut short");
+    if (pos_ >= bytes_.size())
+      throw Exception("Stream read error: the form description is cut short");
     return bytes_[pos_++];
   }
   int32_t Little(int width) {
@@ -52,18 +54,34 @@ class Decoder {
         while (Peek() != 0) v.items.push_back(Value(property, depth + 1));
         ++pos_;
         return v;
-      case 2: v.type = StreamValue::Type::Int8; v.integer = static_cast<int8_t>(Little(1)); return v;
-      case 3: v.type = StreamValue::Type::Int16; v.integer = static_cast<int16_t>(Little(2)); return v;
-      case 4: v.type = StreamValue::Type::Int32; v.integer = Little(4); return v;
-      case 6: v.type = StreamValue::Type::String; v.text = ShortString(); return v;
-      case 7: v.type = StreamValue::Type::Ident; v.text = ShortString(); return v;
+      case 2:
+        v.type = StreamValue::Type::Int8;
+        v.integer = static_cast<int8_t>(Little(1));
+        return v;
+      case 3:
+        v.type = StreamValue::Type::Int16;
+        v.integer = static_cast<int16_t>(Little(2));
+        return v;
+      case 4:
+        v.type = StreamValue::Type::Int32;
+        v.integer = Little(4);
+        return v;
+      case 6:
+        v.type = StreamValue::Type::String;
+        v.text = ShortString();
+        return v;
+      case 7:
+        v.type = StreamValue::Type::Ident;
+        v.text = ShortString();
+        return v;
       default:
         throw Exception("Invalid stream format: property " + property + " has unknown value type " +
                         std::to_string(type));
     }
   }
   uint8_t Peek() {
-    if (pos_ >= bytes_.size()) throw Exception("Stream read error: the form description is cut short");
+    if (pos_ >= bytes_.size())
+      throw Exception("Stream read error: the form description is cut short");
     return bytes_[pos_];
   }
   StreamComponent Component(int depth) {
@@ -102,7 +120,8 @@ class Encoder {
     out_.insert(out_.end(), s.begin(), s.end());
   }
   void Little(int32_t v, int width) {
-    for (int i = 0; i < width; ++i) out_.push_back(static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i)));
+    for (int i = 0; i < width; ++i)
+      out_.push_back(static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i)));
   }
   void Value(const StreamValue& v) {
     out_.push_back(static_cast<uint8_t>(v.type));
@@ -111,11 +130,19 @@ class Encoder {
         for (const auto& item : v.items) Value(item);
         out_.push_back(0);
         break;
-      case StreamValue::Type::Int8: Little(v.integer, 1); break;
-      case StreamValue::Type::Int16: Little(v.integer, 2); break;
-      case StreamValue::Type::Int32: Little(v.integer, 4); break;
+      case StreamValue::Type::Int8:
+        Little(v.integer, 1);
+        break;
+      case StreamValue::Type::Int16:
+        Little(v.integer, 2);
+        break;
+      case StreamValue::Type::Int32:
+        Little(v.integer, 4);
+        break;
       case StreamValue::Type::String:
-      case StreamValue::Type::Ident: ShortString(v.text); break;
+      case StreamValue::Type::Ident:
+        ShortString(v.text);
+        break;
     }
   }
   void Component(const StreamComponent& c) {
@@ -168,6 +195,10 @@ StreamValue StreamValue::List(std::vector<StreamValue> items) {
   return s;
 }
 
-StreamComponent DecodeComponentStream(std::span<const uint8_t> bytes) { return Decoder(bytes).Stream(); }
+StreamComponent DecodeComponentStream(std::span<const uint8_t> bytes) {
+  return Decoder(bytes).Stream();
+}
 
-std::vector<uint8_t> EncodeComponentStream(const StreamComponent& root) { return Encoder().Stream(root); }
+std::vector<uint8_t> EncodeComponentStream(const StreamComponent& root) {
+  return Encoder().Stream(root);
+}

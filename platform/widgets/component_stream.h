@@ -18,7 +18,9 @@ struct StreamValue {
   static StreamValue String(std::string s);
   static StreamValue Ident(std::string s);
   static StreamValue List(std::vector<StreamValue> items);
-  bool IsInteger() const { return type == Type::Int8 || type == Type::Int16 || type == Type::Int32; }
+  bool IsInteger() const {
+    return type == Type::Int8 || type == Type::Int16 || type == Type::Int32;
+  }
   bool operator==(const StreamValue&) const = default;
 };
 

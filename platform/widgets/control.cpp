@@ -13,7 +13,9 @@
 bool SameName(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i) {
-    const auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; };
+    const auto lower = [](char c) {
+      return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
+    };
     if (lower(a[i]) != lower(b[i])) return false;
   }
   return true;
@@ -70,4 +72,6 @@ void TControl::SetProperty(const StreamProperty& property) {
   if (!SetCommonProperty(property)) UnknownProperty(property.name);
 }
 
-void TControl::SetEvent(const std::string& name, TNotifyEvent) { UnknownProperty(name); }
+void TControl::SetEvent(const std::string& name, TNotifyEvent) {
+  UnknownProperty(name);
+}

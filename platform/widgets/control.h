@@ -28,7 +28,8 @@ class TControl : public TObject {
   // -1 for a control that takes no part in the tab order.
   int TabOrder() const { return tab_order_; }
 
-  // Raise Exception for a property or event the control does not have, or a value of the wrong type.
+  // Raise Exception for a property or event the control does not have, or a value of the wrong
+  // type.
   virtual void SetProperty(const StreamProperty& property);
   virtual void SetEvent(const std::string& name, TNotifyEvent handler);
 

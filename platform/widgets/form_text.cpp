@@ -73,7 +73,8 @@ class Parser {
     if (c == '(') {
       ++pos_;
       std::vector<StreamValue> items;
-      for (SkipSpace(); pos_ < text_.size() && text_[pos_] != ')'; SkipSpace()) items.push_back(Value());
+      for (SkipSpace(); pos_ < text_.size() && text_[pos_] != ')'; SkipSpace())
+        items.push_back(Value());
       Expect(')');
       return StreamValue::List(std::move(items));
     }
@@ -118,4 +119,6 @@ class Parser {
 
 }  // namespace
 
-StreamComponent ParseFormText(std::string_view text) { return Parser(text).Document(); }
+StreamComponent ParseFormText(std::string_view text) {
+  return Parser(text).Document();
+}

@@ -2,8 +2,8 @@
 
 #include "platform/widgets/form.h"
 
-const TControlClass TImage::Class = {
-    "TImage", [](TForm& owner) -> TControl& { return *new TImage(&owner); }};
+const TControlClass TImage::Class = {"TImage",
+                                     [](TForm& owner) -> TControl& { return *new TImage(&owner); }};
 
 TImage::TImage(QWidget* parent) : QWidget(parent), TControl(static_cast<QWidget&>(*this)) {
   setFocusPolicy(Qt::NoFocus);

@@ -5,8 +5,8 @@
 #include "app/errors/exceptions.h"
 #include "platform/widgets/form.h"
 
-const TControlClass TMemo::Class = {
-    "TMemo", [](TForm& owner) -> TControl& { return *new TMemo(&owner); }};
+const TControlClass TMemo::Class = {"TMemo",
+                                    [](TForm& owner) -> TControl& { return *new TMemo(&owner); }};
 
 TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent), TControl(static_cast<QWidget&>(*this)) {
   setTabChangesFocus(true);

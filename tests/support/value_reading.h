@@ -7,9 +7,9 @@
 
 struct ReadOutcome {
   std::vector<int32_t> values;
-  int code = 0;            // the EInOutError code raised, 0 for none, -1 for another kind
-  std::string message;     // of what was raised
-  int32_t variable = 0;    // the variable read into, after the run
+  int code = 0;          // the EInOutError code raised, 0 for none, -1 for another kind
+  std::string message;   // of what was raised
+  int32_t variable = 0;  // the variable read into, after the run
 };
 
 ReadOutcome ReadValueFile(const std::string& path, int32_t variable_before = 12345);

@@ -17,37 +17,47 @@ StreamProperty Int(const char* name, Type width, int32_t v) {
   value.integer = v;
   return {name, value};
 }
-StreamProperty Text(const char* name, const char* text) { return {name, StreamValue::String(text)}; }
-StreamProperty Method(const char* name, const char* method) { return {name, StreamValue::Ident(method)}; }
+StreamProperty Text(const char* name, const char* text) {
+  return {name, StreamValue::String(text)};
+}
+StreamProperty Method(const char* name, const char* method) {
+  return {name, StreamValue::Ident(method)};
+}
 
 // The main window as its description must store it: every property, in order, with its width.
 StreamComponent ExpectedMainWindow() {
-  StreamComponent button{"TButton", "Nakresli_graf",
-                         {Int("Left", Type::Int8, 16), Int("Height", Type::Int8, 25),
-                          Int("Top", Type::Int8, 8), Int("Width", Type::Int16, 152),
-                          Text("Caption", "Nakresli_graf"), Method("OnClick", "Nakresli_grafClick"),
-                          Int("TabOrder", Type::Int8, 0)},
-                         {}};
-  StreamComponent memo{"TMemo", "Memo1",
-                       {Int("Left", Type::Int8, 16), Int("Height", Type::Int16, 392),
-                        Int("Top", Type::Int8, 40), Int("Width", Type::Int16, 176),
+  StreamComponent button{
+      "TButton",
+      "Nakresli_graf",
+      {Int("Left", Type::Int8, 16), Int("Height", Type::Int8, 25), Int("Top", Type::Int8, 8),
+       Int("Width", Type::Int16, 152), Text("Caption", "Nakresli_graf"),
+       Method("OnClick", "Nakresli_grafClick"), Int("TabOrder", Type::Int8, 0)},
+      {}};
+  StreamComponent memo{"TMemo",
+                       "Memo1",
+                       {Int("Left", Type::Int8, 16),
+                        Int("Height", Type::Int16, 392),
+                        Int("Top", Type::Int8, 40),
+                        Int("Width", Type::Int16, 176),
                         {"Lines.Strings", StreamValue::List({StreamValue::String("Memo1")})},
                         Int("TabOrder", Type::Int8, 1)},
                        {}};
-  StreamComponent image{"TImage", "Image1",
+  StreamComponent image{"TImage",
+                        "Image1",
                         {Int("Left", Type::Int16, 209), Int("Height", Type::Int16, 393),
                          Int("Top", Type::Int8, 39), Int("Width", Type::Int16, 615)},
                         {}};
-  StreamComponent button1{"TButton", "Button1",
-                          {Int("Left", Type::Int16, 214), Int("Height", Type::Int8, 24),
-                           Int("Top", Type::Int8, 9), Int("Width", Type::Int8, 117),
-                           Text("Caption", "Button1"), Method("OnClick", "Button1Click"),
-                           Int("TabOrder", Type::Int8, 2)},
-                          {}};
+  StreamComponent button1{
+      "TButton",
+      "Button1",
+      {Int("Left", Type::Int16, 214), Int("Height", Type::Int8, 24), Int("Top", Type::Int8, 9),
+       Int("Width", Type::Int8, 117), Text("Caption", "Button1"), Method("OnClick", "Button1Click"),
+       Int("TabOrder", Type::Int8, 2)},
+      {}};
   return {"TForm1",
           "Form1",
-          {Int("Left", Type::Int16, 305), Int("Height", Type::Int16, 441), Int("Top", Type::Int16, 133),
-           Int("Width", Type::Int16, 841), Text("Caption", "Form1"),
+          {Int("Left", Type::Int16, 305), Int("Height", Type::Int16, 441),
+           Int("Top", Type::Int16, 133), Int("Width", Type::Int16, 841), Text("Caption", "Form1"),
            Int("ClientHeight", Type::Int16, 441), Int("ClientWidth", Type::Int16, 841),
            Text("LCLVersion", "0.9.30")},
           {button, memo, image, button1}};
@@ -119,9 +129,10 @@ TEST(ComponentStream, StoresIntegersInTheNarrowestType) {
   struct Case {
     int32_t value;
     Type type;
-  } cases[] = {{0, Type::Int8},       {16, Type::Int8},     {117, Type::Int8},   {127, Type::Int8},
-               {-128, Type::Int8},    {128, Type::Int16},   {133, Type::Int16},  {-129, Type::Int16},
-               {32767, Type::Int16},  {32768, Type::Int32}, {-32769, Type::Int32}};
+  } cases[] = {{0, Type::Int8},      {16, Type::Int8},     {117, Type::Int8},
+               {127, Type::Int8},    {-128, Type::Int8},   {128, Type::Int16},
+               {133, Type::Int16},   {-129, Type::Int16},  {32767, Type::Int16},
+               {32768, Type::Int32}, {-32769, Type::Int32}};
   for (const Case& c : cases) {
     const StreamValue v = StreamValue::Integer(c.value);
     EXPECT_EQ(v.type, c.type) << c.value;
@@ -134,13 +145,14 @@ TEST(FormText, ReadsQuotedTextsListsAndNesting) {
   const StreamComponent c = ParseFormText(
       "object A: TA\n  S = 'it''s'\n  L = (\n 'x'\n 'y'\n )\n  M = Go\n  N = -5\n"
       "  object B: TB\n  end\nend\n");
-  const StreamComponent expected{"TA",
-                                 "A",
-                                 {Text("S", "it's"),
-                                  {"L", StreamValue::List({StreamValue::String("x"), StreamValue::String("y")})},
-                                  Method("M", "Go"),
-                                  Int("N", Type::Int8, -5)},
-                                 {{"TB", "B", {}, {}}}};
+  const StreamComponent expected{
+      "TA",
+      "A",
+      {Text("S", "it's"),
+       {"L", StreamValue::List({StreamValue::String("x"), StreamValue::String("y")})},
+       Method("M", "Go"),
+       Int("N", Type::Int8, -5)},
+      {{"TB", "B", {}, {}}}};
   EXPECT_EQ(c, expected);
 }
 

@@ -65,7 +65,8 @@ TEST(ValueFileOpen, UnreadableFileIsCode5ForAnUnprivilegedUser) {
   ASSERT_EQ(chmod(dir.path().c_str(), 0755), 0);
   const std::string path = dir.Write("subor.txt", "5\r\n");
   ASSERT_EQ(chmod(path.c_str(), 0), 0);
-  const std::string run = geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
+  const std::string run =
+      geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
   FILE* p = popen((run + READ_VALUES_PROGRAM + " " + path).c_str(), "r");
   ASSERT_NE(p, nullptr);
   char line[128] = {};
@@ -140,12 +141,12 @@ TEST(ErrorNumbers, ErrnoBecomesTheWindowsNumberOfTheSameRefusal) {
   const struct {
     int errno_value, os;
   } cases[] = {
-      {ENOENT, 2},   {ENOTDIR, 3},     {EMFILE, 4},       {ENFILE, 4},      {EACCES, 5},
-      {EPERM, 5},    {EISDIR, 5},      {EBUSY, 32},       {ETXTBSY, 32},    {EROFS, 19},
-      {ENOSPC, 112}, {EDQUOT, 112},    {EFBIG, 112},      {ENXIO, 21},      {ENODEV, 21},
-      {ESTALE, 64},  {ENOLINK, 64},    {ENETDOWN, 64},    {ENETUNREACH, 64}, {ENETRESET, 64},
-      {ECONNRESET, 64}, {ECONNABORTED, 64}, {EPIPE, 109}, {ELOOP, 1921},    {EINVAL, 87},
-      {ENOMEM, 8},   {EIO, 1117},      {EXDEV, 31},       {E2BIG, 31},
+      {ENOENT, 2},      {ENOTDIR, 3},       {EMFILE, 4},    {ENFILE, 4},       {EACCES, 5},
+      {EPERM, 5},       {EISDIR, 5},        {EBUSY, 32},    {ETXTBSY, 32},     {EROFS, 19},
+      {ENOSPC, 112},    {EDQUOT, 112},      {EFBIG, 112},   {ENXIO, 21},       {ENODEV, 21},
+      {ESTALE, 64},     {ENOLINK, 64},      {ENETDOWN, 64}, {ENETUNREACH, 64}, {ENETRESET, 64},
+      {ECONNRESET, 64}, {ECONNABORTED, 64}, {EPIPE, 109},   {ELOOP, 1921},     {EINVAL, 87},
+      {ENOMEM, 8},      {EIO, 1117},        {EXDEV, 31},    {E2BIG, 31},
   };
   for (const auto& c : cases) EXPECT_EQ(OsErrorFromErrno(c.errno_value), c.os) << c.errno_value;
 }

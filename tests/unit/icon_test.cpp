@@ -10,7 +10,8 @@ namespace {
 
 uint32_t Le(const QByteArray& b, qsizetype at, int width) {
   uint32_t v = 0;
-  for (int i = 0; i < width; ++i) v |= static_cast<uint32_t>(static_cast<uint8_t>(b[at + i])) << (8 * i);
+  for (int i = 0; i < width; ++i)
+    v |= static_cast<uint32_t>(static_cast<uint8_t>(b[at + i])) << (8 * i);
   return v;
 }
 
@@ -34,10 +35,10 @@ TEST(ProgramIcon, IsOneGroupOfSixSquareImagesWithAlpha) {
       EXPECT_TRUE(image.startsWith("\x89PNG\r\n\x1a\n")) << "the 256 image is stored as PNG";
       continue;
     }
-    EXPECT_EQ(Le(image, 0, 4), 40u) << n;      // a device-independent bitmap header
-    EXPECT_EQ(Le(image, 4, 4), n);             // width
-    EXPECT_EQ(Le(image, 8, 4), 2 * n);         // colour rows and mask rows
-    EXPECT_EQ(Le(image, 14, 2), 32u) << n;     // 32 bits per pixel: BGRA
+    EXPECT_EQ(Le(image, 0, 4), 40u) << n;   // a device-independent bitmap header
+    EXPECT_EQ(Le(image, 4, 4), n);          // width
+    EXPECT_EQ(Le(image, 8, 4), 2 * n);      // colour rows and mask rows
+    EXPECT_EQ(Le(image, 14, 2), 32u) << n;  // 32 bits per pixel: BGRA
     const uint32_t mask_row = ((n + 31) / 32) * 4;
     EXPECT_EQ(length, 40 + n * n * 4 + mask_row * n) << n;
   }

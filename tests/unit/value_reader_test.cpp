@@ -15,7 +15,9 @@ struct Case {
   int code = 0;
 };
 
-std::string S(const char* text, size_t n) { return std::string(text, n); }
+std::string S(const char* text, size_t n) {
+  return std::string(text, n);
+}
 
 void Check(const Case& c) {
   TempDir dir;
@@ -56,12 +58,24 @@ TEST(ValueFile, LinesAndLineBreaks) {
 TEST(ValueFile, EndOfData) {
   const Case cases[] = {
       {"empty file", "", {}},
-      {"0x1A first", "\x1a" "5\r\n", {}},
+      {"0x1A first",
+       "\x1a"
+       "5\r\n",
+       {}},
       {"one empty line", "\r\n", {0}},
       {"blanks only", "   \t  ", {0}},
-      {"0x1A starts a later line", "5\r\n\x1a" "7\r\n", {5}},
-      {"0x1A right after a number", "5\x1a" "7\r\n", {5}},
-      {"0x1A after blanks", "5\r\n   \x1a" "7", {5, 0}},
+      {"0x1A starts a later line",
+       "5\r\n\x1a"
+       "7\r\n",
+       {5}},
+      {"0x1A right after a number",
+       "5\x1a"
+       "7\r\n",
+       {5}},
+      {"0x1A after blanks",
+       "5\r\n   \x1a"
+       "7",
+       {5, 0}},
   };
   for (const Case& c : cases) Check(c);
 }
@@ -98,15 +112,40 @@ TEST(ValueFile, NumberSyntax) {
 }
 
 TEST(ValueFile, MalformedWordsRaise106AfterTheEarlierValues) {
-  const char* words[] = {"9223372036854775808", "-9223372036854775809", "99999999999999999999",
-                         "$10000000000000000",  "1.5", "1,5", "1e3", "5abc", "12A", "&8", "%2",
-                         "-", "+", "$", "0x", "x", "%", "&", "--5", "+-5", "0x$1", "$-1", "\xff",
-                         "5-", "0xx1"};
+  const char* words[] = {"9223372036854775808",
+                         "-9223372036854775809",
+                         "99999999999999999999",
+                         "$10000000000000000",
+                         "1.5",
+                         "1,5",
+                         "1e3",
+                         "5abc",
+                         "12A",
+                         "&8",
+                         "%2",
+                         "-",
+                         "+",
+                         "$",
+                         "0x",
+                         "x",
+                         "%",
+                         "&",
+                         "--5",
+                         "+-5",
+                         "0x$1",
+                         "$-1",
+                         "\xff",
+                         "5-",
+                         "0xx1"};
   for (const char* w : words) {
     Check({w, std::string(w), {}, 106});
     Check({w, std::string("5\r\n7\r\n") + w + "\r\n10\r\n", {5, 7}, 106});
   }
-  Check({"UTF-8 byte-order mark", "\xef\xbb\xbf" "5\r\n7\r\n", {}, 106});
+  Check({"UTF-8 byte-order mark",
+         "\xef\xbb\xbf"
+         "5\r\n7\r\n",
+         {},
+         106});
 }
 
 TEST(ValueFile, WordsOfUpTo255BytesReadWhole) {
@@ -130,14 +169,32 @@ TEST(ValueFile, BufferBoundaries) {
 
   const std::string straddling = std::string(249, ' ') + "12345678901\r\n";
   ASSERT_EQ(straddling.substr(249, 11), "12345678901");  // bytes 250 to 260
-  Check({"a word across two fills", straddling,
+  Check({"a word across two fills",
+         straddling,
          {static_cast<int32_t>(static_cast<uint32_t>(12345678901ULL))}});
 
-  Check({"0x1A as the 256th byte", "5\r\n" + std::string(252, ' ') + "\x1a" "7\r\n", {5, 0}});
-  Check({"0x1A as the 257th byte", "5\r\n" + std::string(253, ' ') + "\x1a" "7\r\n", {5, 0}});
-  Check({"0x1A 256th ends a word", std::string(250, ' ') + "12345\x1a" "9", {12345}});
-  Check({"0x1A 257th ends a word", std::string(251, ' ') + "12345\x1a" "9", {12345}});
-  Check({"0x1A 257th after a line", std::string(251, ' ') + "1234\n\x1a" "9", {1234}});
+  Check({"0x1A as the 256th byte",
+         "5\r\n" + std::string(252, ' ') +
+             "\x1a"
+             "7\r\n",
+         {5, 0}});
+  Check({"0x1A as the 257th byte",
+         "5\r\n" + std::string(253, ' ') +
+             "\x1a"
+             "7\r\n",
+         {5, 0}});
+  Check({"0x1A 256th ends a word",
+         std::string(250, ' ') + "12345\x1a"
+                                 "9",
+         {12345}});
+  Check({"0x1A 257th ends a word",
+         std::string(251, ' ') + "12345\x1a"
+                                 "9",
+         {12345}});
+  Check({"0x1A 257th after a line",
+         std::string(251, ' ') + "1234\n\x1a"
+                                 "9",
+         {1234}});
 }
 
 TEST(ValueFile, LongFilesStreamThrough) {

@@ -7,4 +7,6 @@ std::vector<std::string>& RecordedClicks() {
   return clicks;
 }
 
-void NoteClick(const char* handler) { RecordedClicks().push_back(handler); }
+void NoteClick(const char* handler) {
+  RecordedClicks().push_back(handler);
+}

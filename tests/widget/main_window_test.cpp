@@ -70,7 +70,8 @@ TEST_F(MainWindow, KeepsThePlatformDefaultsTheDescriptionDoesNotStore) {
 TEST_F(MainWindow, ShowsTheProgramIcon) {
   const QIcon icon = form_->windowIcon();
   ASSERT_FALSE(icon.isNull());
-  for (int n : {16, 32, 48, 64, 128, 256}) EXPECT_TRUE(icon.availableSizes().contains(QSize(n, n))) << n;
+  for (int n : {16, 32, 48, 64, 128, 256})
+    EXPECT_TRUE(icon.availableSizes().contains(QSize(n, n))) << n;
 }
 
 TEST_F(MainWindow, ImagePaintsNothingBeforeItsFirstChart) {
@@ -151,8 +152,8 @@ TEST_F(MainWindow, EnterInTheTextBoxBreaksTheLineAndArrowsMoveTheCaret) {
 }
 
 TEST_F(MainWindow, EscapeDoesNothingAnywhere) {
-  for (QWidget* w : {static_cast<QWidget*>(form_->Nakresli_graf), static_cast<QWidget*>(form_->Memo1),
-                     static_cast<QWidget*>(form_->Button1)}) {
+  for (QWidget* w : {static_cast<QWidget*>(form_->Nakresli_graf),
+                     static_cast<QWidget*>(form_->Memo1), static_cast<QWidget*>(form_->Button1)}) {
     w->setFocus();
     Key(Qt::Key_Escape);
     EXPECT_EQ(Focus(), w);
