@@ -36,13 +36,22 @@ class Platform : public QApplication {
   }
 };
 
-// A program without a console prints nothing; only a window system that cannot be reached is
-// told, on one line, and ends the program with 217 instead of an abort.
-void QuietMessages(QtMsgType type, const QMessageLogContext&, const QString&) {
+bool platform_started = false;
+
+// A program without a console prints nothing. A window system that cannot be reached is told on
+// one line and ends the program with 217 instead of an abort; any later fatal error of the
+// toolkit is told on one line before it aborts.
+void QuietMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
   if (type != QtFatalMsg) return;
-  static const char kLine[] = "chart: cannot open a display: no window system is reachable\n";
-  [[maybe_unused]] const ssize_t n = write(STDERR_FILENO, kLine, sizeof kLine - 1);
-  _exit(217);
+  if (!platform_started) {
+    static const char kLine[] = "chart: cannot open a display: no window system is reachable\n";
+    [[maybe_unused]] const ssize_t n = write(STDERR_FILENO, kLine, sizeof kLine - 1);
+    _exit(217);
+  }
+  const QByteArray line = "chart: " + message.section(QLatin1Char('\n'), 0, 0).toLocal8Bit() + "\n";
+  [[maybe_unused]] const ssize_t n =
+      write(STDERR_FILENO, line.constData(), static_cast<size_t>(line.size()));
+  std::abort();
 }
 
 QIcon LoadIconGroup(const QByteArray& bytes) {
@@ -108,6 +117,7 @@ void TApplication::Initialize() {
   argv_.push_back(nullptr);
   argc_ = static_cast<int>(args_.size());
   platform_ = std::make_unique<Platform>(argc_, argv_.data());
+  platform_started = true;
   QApplication::setApplicationName(QString::fromStdString(title));
   QGuiApplication::setDesktopFileName(QString::fromStdString(title));
   QGuiApplication::setQuitOnLastWindowClosed(false);

@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+struct Ended {
+  int code = -1;
+  std::string out;
+};
+
+Ended RunProbe(const std::string& mode) {
+  Ended e;
+  FILE* p = popen((std::string(ERROR_PROBE_PROGRAM) + " " + mode + " 2>/dev/null").c_str(), "r");
+  if (p == nullptr) return e;
+  char buffer[512];
+  while (fgets(buffer, sizeof buffer, p) != nullptr) e.out += buffer;
+  const int status = pclose(p);
+  e.code = WIFEXITED(status) ? WEXITSTATUS(status) : 1000 + WTERMSIG(status);
+  return e;
+}
+
+bool Has(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
+
+const std::string kFileNotFoundDialog =
+    "dialog error_probe: File not found.||Press OK to ignore and risk data corruption.|Press "
+    "Cancel to kill the program.\n";
+
+TEST(ProgramEnd, CancelEscapeAndTheCloseBoxEndTheProgramWith0) {
+  for (const char* mode : {"cancel", "escape", "closebox"}) {
+    const Ended e = RunProbe(mode);
+    EXPECT_EQ(e.code, 0) << mode;
+    EXPECT_TRUE(Has(e.out, kFileNotFoundDialog)) << mode << ": " << e.out;
+    EXPECT_TRUE(Has(e.out, "form freed")) << mode << ": the window was not destroyed";
+    EXPECT_FALSE(Has(e.out, "still running")) << mode;
+  }
+}
+
+TEST(ProgramEnd, OkGoesBackToTheEventLoop) {
+  const Ended e = RunProbe("ok");
+  EXPECT_EQ(e.code, 0);
+  EXPECT_TRUE(Has(e.out, kFileNotFoundDialog)) << e.out;
+  EXPECT_TRUE(Has(e.out, "still running")) << e.out;
+}
+
+TEST(ProgramEnd, AStartUpFailureShowsTheDialogThenEndsWith217AfterOk) {
+  const Ended e = RunProbe("startup-ok");
+  EXPECT_EQ(e.code, 217);
+  EXPECT_TRUE(Has(e.out, "dialog error_probe: Stream read error")) << e.out;
+  EXPECT_FALSE(Has(e.out, "still running"));
+}
+
+TEST(ProgramEnd, AStartUpFailureAnsweredWithCancelEndsWith0) {
+  const Ended e = RunProbe("startup-cancel");
+  EXPECT_EQ(e.code, 0);
+  EXPECT_TRUE(Has(e.out, "dialog error_probe:")) << e.out;
+}
+
+TEST(ProgramEnd, AFailureBeforeTheWindowSystemStartsShowsNothingAndEndsWith217) {
+  const Ended e = RunProbe("before-init");
+  EXPECT_EQ(e.code, 217);
+  EXPECT_EQ(e.out, "");
+}
+
+TEST(ProgramEnd, AFailureWhileTheDialogIsOpenEndsTheProgramWith0) {
+  const Ended e = RunProbe("second-failure");
+  EXPECT_EQ(e.code, 0);
+  EXPECT_TRUE(Has(e.out, kFileNotFoundDialog)) << e.out;
+  EXPECT_EQ(e.out.find("dialog"), e.out.rfind("dialog")) << "a second dialog opened: " << e.out;
+  EXPECT_FALSE(Has(e.out, "still running"));
+}
+
+}  // namespace
