@@ -1,6 +1,12 @@
 #include "mainwindow/form1.h"
 
+#include "barchart/bar_chart_command.h"
+#include "barchart/bar_chart_command.h"
 #include "mainwindow/click_probe.h"
+#include "mainwindow/unit_state.h"
+#include "statistics/statistics_command.h"
+#include "mainwindow/unit_state.h"
+#include "statistics/statistics_command.h"
 
 TForm1* Form1 = nullptr;
 
@@ -28,8 +34,10 @@ const TFormClass& TForm1::Class() {
 
 void TForm1::Button1Click(TObject*) {
   NoteClick("Button1Click");
+  RunStatistics({SUBOR, VISTUP, VISKA, PRIEMER, SUCET, POCET});
 }
 
 void TForm1::Nakresli_grafClick(TObject*) {
   NoteClick("Nakresli_grafClick");
+  RunBarChart(*Image1, *Memo1, {SUBOR, VISKA, X1, X2, Y1, Y2});
 }

@@ -3,6 +3,9 @@
 
 #include <cstdint>
 
+#include "valuefile/text_file.h"
+
+extern TextFile SUBOR, VISTUP;
 extern int32_t VISKA;
 extern int32_t X1, X2, Y1, Y2;
 extern int32_t PRIEMER, SUCET, POCET;

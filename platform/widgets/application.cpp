@@ -14,6 +14,7 @@
 #include "app/errors/runtime_errors.h"
 #include "platform/os/executable.h"
 #include "platform/os/resources.h"
+#include "platform/widgets/memo.h"
 #include "platform/widgets/message_dialog.h"
 #include "platform/widgets/title.h"
 
@@ -149,6 +150,7 @@ void TApplication::HandleException(TObject*) {
   // A failure while another is being reported: end at once, showing nothing more.
   if (reporting_) _exit(0);
   reporting_ = true;
+  TMemo::FlushAll();  // what the command listed shows behind the dialog
   if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
   const Failure failure = Describe(std::current_exception());
   if (!failure.silent) ShowException(failure.message);
@@ -184,6 +186,7 @@ void DeliverClick(const TNotifyEvent& handler, TObject* Sender) {
   } catch (...) {
     Application->HandleException(nullptr);
   }
+  TMemo::FlushAll();
 }
 
 int RunProgram(void (*steps)()) {

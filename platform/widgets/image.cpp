@@ -1,6 +1,12 @@
 #include "platform/widgets/image.h"
 
+#include <QPainter>
+
 #include "platform/widgets/form.h"
+
+namespace {
+bool refuse_surfaces = false;
+}
 
 const TControlClass TImage::Class = {"TImage",
                                      [](TForm& owner) -> TControl& { return *new TImage(&owner); }};
@@ -9,4 +15,22 @@ TImage::TImage(QWidget* parent) : QWidget(parent), TControl(static_cast<QWidget&
   setFocusPolicy(Qt::NoFocus);
 }
 
-void TImage::paintEvent(QPaintEvent*) {}
+TCanvas& TImage::Canvas() {
+  if (!picture_ && !refuse_surfaces) {
+    QImage surface(width(), height(), QImage::Format_RGB32);
+    if (!surface.isNull()) {
+      surface.fill(0);
+      picture_ = std::move(surface);
+      update();
+    }
+  }
+  return canvas_;
+}
+
+void TImage::paintEvent(QPaintEvent*) {
+  if (!picture_) return;
+  QPainter painter(this);
+  painter.drawImage(0, 0, *picture_);
+}
+
+void TImage::RefuseSurfacesForTesting(bool refuse) { refuse_surfaces = refuse; }

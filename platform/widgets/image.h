@@ -1,9 +1,14 @@
-// The image control: no window of its own, never takes the focus, paints its picture (once it has
-// one) pixel for pixel at its top-left corner.
+// The image control: no window of its own, never takes the focus. Once its canvas is first asked
+// for it holds a picture, a surface of its own size, and paints it pixel for pixel at its top-left
+// corner; until then it paints nothing.
 #pragma once
 
+#include <QImage>
 #include <QWidget>
 
+#include <optional>
+
+#include "platform/widgets/canvas.h"
 #include "platform/widgets/control.h"
 
 class TImage : public QWidget, public TControl {
@@ -11,6 +16,21 @@ class TImage : public QWidget, public TControl {
   static const TControlClass Class;
   explicit TImage(QWidget* parent);
 
+  // The first request makes the surface, all black, with the control's size.
+  TCanvas& Canvas();
+  TRect ClientRect() const { return {0, 0, width(), height()}; }
+  int32_t Height() const { return height(); }
+  int32_t Width() const { return width(); }
+  // The picture, or none before the first request of the canvas (or when it could not be made).
+  QImage* Surface() { return picture_ ? &*picture_ : nullptr; }
+
+  // Tests make the surface impossible to get, as exhausted drawing resources would.
+  static void RefuseSurfacesForTesting(bool refuse);
+
  protected:
   void paintEvent(QPaintEvent* event) override;
+
+ private:
+  TCanvas canvas_{*this};
+  std::optional<QImage> picture_;
 };

@@ -1,9 +1,24 @@
 #include "platform/widgets/memo.h"
 
 #include <QStringList>
+#include <QTextBlock>
+#include <QTextCursor>
+
+#include <algorithm>
+#include <vector>
 
 #include "app/errors/exceptions.h"
 #include "platform/widgets/form.h"
+
+namespace {
+
+// The text boxes holding gathered lines.
+std::vector<TMemo*>& Pending() {
+  static std::vector<TMemo*> memos;
+  return memos;
+}
+
+}  // namespace
 
 const TControlClass TMemo::Class = {"TMemo",
                                     [](TForm& owner) -> TControl& { return *new TMemo(&owner); }};
@@ -15,6 +30,8 @@ TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent), TControl(static_cast<QWi
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setFocusPolicy(Qt::StrongFocus);
 }
+
+TMemo::~TMemo() { std::erase(Pending(), this); }
 
 void TMemo::SetProperty(const StreamProperty& p) {
   if (!SameName(p.name, "Lines.Strings")) {
@@ -30,4 +47,37 @@ void TMemo::SetProperty(const StreamProperty& p) {
     lines << QString::fromLatin1(item.text.data(), static_cast<qsizetype>(item.text.size()));
   }
   setPlainText(lines.join(QLatin1Char('\n')));
+}
+
+bool TMemo::EndsWithLineBreak() const {
+  const QTextDocument* d = document();
+  return d->isEmpty() || (d->blockCount() > 1 && d->lastBlock().length() == 1);
+}
+
+void TMemoLines::Append(std::string_view line) {
+  std::string& pending = memo_.pending_;
+  if (pending.empty()) {
+    Pending().push_back(&memo_);
+    if (!memo_.EndsWithLineBreak()) pending += '\n';
+  }
+  pending.append(line);
+  pending += '\n';
+}
+
+void TMemo::Flush() {
+  if (pending_.empty()) return;
+  std::erase(Pending(), this);
+  QTextCursor end(document());
+  end.movePosition(QTextCursor::End);
+  end.insertText(QString::fromLatin1(pending_.data(), static_cast<qsizetype>(pending_.size())));
+  pending_.clear();
+}
+
+QString TMemo::Text() {
+  Flush();
+  return toPlainText();
+}
+
+void TMemo::FlushAll() {
+  while (!Pending().empty()) Pending().back()->Flush();
 }

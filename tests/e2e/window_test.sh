@@ -7,6 +7,7 @@ probe=$1
 
 e2e_start_display || exit 1
 e2e_scratch >/dev/null
+printf '5\r\n7\r\n10\r\n' >"$E2E_SCRATCH/subor.txt"
 
 e2e_start_program "$probe"
 wid=$(e2e_wait_window Form1) || { echo "FAILED: no window named Form1"; exit 1; }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <QApplication>
 #include <QIcon>
 #include <QImage>
@@ -10,13 +12,17 @@
 
 #include "mainwindow/form1.h"
 #include "platform/widgets/form_reader.h"
+#include "tests/support/temp_dir.h"
 #include "tests/widget/click_recorder.h"
 
 namespace {
 
 class MainWindow : public testing::Test {
  protected:
+  // The buttons run their commands: they get a value file to read.
   void SetUp() override {
+    dir_.Write("subor.txt", "5\r\n7\r\n10\r\n");
+    ASSERT_EQ(chdir(dir_.path().c_str()), 0);
     RecordedClicks().clear();
     form_ = std::make_unique<TForm1>();
     ReadFormDescription(*form_, TForm1::Class());
@@ -30,6 +36,7 @@ class MainWindow : public testing::Test {
     QTest::keyClick(Focus(), key, modifiers);
   }
 
+  TempDir dir_;
   std::unique_ptr<TForm1> form_;
 };
 

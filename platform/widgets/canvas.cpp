@@ -1,0 +1,50 @@
+#include "platform/widgets/canvas.h"
+
+#include <QImage>
+
+#include <algorithm>
+#include <utility>
+
+#include "app/errors/exceptions.h"
+#include "platform/widgets/image.h"
+
+namespace {
+
+QRgb ToRgb(TColor c) { return qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+void Fill(QImage& image, int64_t left, int64_t top, int64_t right, int64_t bottom, TColor color) {
+  left = std::max<int64_t>(left, 0);
+  top = std::max<int64_t>(top, 0);
+  right = std::min<int64_t>(right, image.width());
+  bottom = std::min<int64_t>(bottom, image.height());
+  const QRgb rgb = ToRgb(color);
+  for (int64_t y = top; y < bottom; ++y) {
+    auto* line = reinterpret_cast<QRgb*>(image.scanLine(static_cast<int>(y)));
+    std::fill(line + left, line + std::max(left, right), rgb);
+  }
+}
+
+}  // namespace
+
+QImage& TCanvas::Surface() {
+  QImage* surface = owner_.Surface();
+  if (surface == nullptr) throw EInvalidOperation("Canvas does not allow drawing");
+  return *surface;
+}
+
+void TCanvas::FillRect(const TRect& r) {
+  Fill(Surface(), r.Left, r.Top, r.Right, r.Bottom, Brush.Color);
+  owner_.update();
+}
+
+void TCanvas::Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+  int64_t left = x1, right = x2, top = y1, bottom = y2;
+  if (left > right) std::swap(left, right);
+  if (top > bottom) std::swap(top, bottom);
+  QImage& surface = Surface();
+  if (left < right && top < bottom) {
+    Fill(surface, left, top, right, bottom, Pen.Color);
+    Fill(surface, left + 1, top + 1, right - 1, bottom - 1, Brush.Color);
+  }
+  owner_.update();
+}

@@ -1,0 +1,43 @@
+// The drawing surface of an image control and its tools: a solid fill (Brush) and a one-pixel
+// solid outline (Pen). Rectangles cover left <= x < right, top <= y < bottom; whatever falls
+// outside the surface is clipped.
+#pragma once
+
+#include <cstdint>
+
+class QImage;
+class TImage;
+
+using TColor = uint32_t;  // $BBGGRR
+constexpr TColor clBlack = 0x000000;
+constexpr TColor clWhite = 0xFFFFFF;
+
+struct TRect {
+  int32_t Left = 0, Top = 0, Right = 0, Bottom = 0;
+};
+
+struct TBrush {
+  TColor Color = clWhite;
+};
+
+struct TPen {
+  TColor Color = clBlack;
+};
+
+class TCanvas {
+ public:
+  explicit TCanvas(TImage& owner) : owner_(owner) {}
+
+  TBrush Brush;
+  TPen Pen;
+
+  // Every pixel of the rectangle gets the fill colour.
+  void FillRect(const TRect& rect);
+  // Corners in either order: the border pixels with the outline, the inner ones with the fill.
+  void Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+
+ private:
+  // The surface to draw on; raises EInvalidOperation when none could be made.
+  QImage& Surface();
+  TImage& owner_;
+};

@@ -1,0 +1,64 @@
+#include "statistics/text_writer.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "app/errors/runtime_errors.h"
+
+namespace {
+
+void Put(TextFile& f, std::string_view bytes) {
+  if (f.mode != FileMode::Output) {
+    InOutRes = 105;
+    return;
+  }
+  while (!bytes.empty()) {
+    if (f.pos == f.buffer.size()) {
+      const TransferResult w = WriteOnce(f.handle.get(), f.buffer.data(), f.pos);
+      if (w.error != 0 || w.count != f.pos) InOutRes = 101;
+      f.pos = 0;
+    }
+    const size_t n = std::min(bytes.size(), f.buffer.size() - f.pos);
+    std::copy_n(bytes.data(), n, f.buffer.data() + f.pos);
+    f.pos += n;
+    bytes.remove_prefix(n);
+  }
+}
+
+void PutPadded(TextFile& f, std::string_view text, int width) {
+  for (int i = static_cast<int>(text.size()); i < width; ++i) Put(f, " ");
+  Put(f, text);
+}
+
+}  // namespace
+
+void Rewrite(TextFile& f) {
+  if (f.mode != FileMode::Closed) f.handle.Close();
+  f.mode = FileMode::Closed;
+  f.pos = f.end = 0;
+  OpenResult r = CreateForWriting(f.name);
+  if (r.error != 0) {
+    SetInOutFromOsError(r.error);
+  } else {
+    f.handle = std::move(r.file);
+    f.mode = FileMode::Output;
+  }
+  CheckInOut();
+}
+
+void Write(TextFile& f, std::string_view text, int width) {
+  PutPadded(f, text, width);
+  CheckInOut();
+}
+
+void Write(TextFile& f, int32_t value, int width) {
+  char digits[12];
+  const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, value);
+  PutPadded(f, std::string_view(digits, static_cast<size_t>(end - digits)), width);
+  CheckInOut();
+}
+
+void Writeln(TextFile& f) {
+  Put(f, f.line_break);
+  CheckInOut();
+}
