@@ -13,6 +13,7 @@ namespace {
 
 int injected_errno = 0;
 int reads_before_injection = 0;
+int injected_close_errno = 0;
 
 int LastError() {
   return OsErrorFromErrno(errno);
@@ -49,7 +50,13 @@ int FileDescriptor::Close() {
   const int fd = fd_;
   fd_ = -1;
   // The descriptor is gone whatever close reports, so it is never retried.
-  return ::close(fd) == 0 || errno == EINTR ? 0 : LastError();
+  const bool closed = ::close(fd) == 0 || errno == EINTR;
+  if (injected_close_errno != 0) {
+    errno = injected_close_errno;
+    injected_close_errno = 0;
+    return LastError();
+  }
+  return closed ? 0 : LastError();
 }
 
 OpenResult OpenExistingForReading(const std::string& name) {
@@ -118,6 +125,8 @@ TransferResult WriteOnce(int fd, const void* buffer, size_t size) {
     r.count = static_cast<size_t>(n);
   return r;
 }
+
+void InjectCloseFailureForTesting(int errno_value) { injected_close_errno = errno_value; }
 
 void InjectReadFailureForTesting(int errno_value, int after) {
   injected_errno = errno_value;

@@ -50,3 +50,5 @@ TransferResult WriteOnce(int fd, const void* buffer, size_t size);
 // Tests make the next reads fail as a vanished network volume or a broken pipe would:
 // `errno_value` for every read from the `after`-th on (0: the next). 0 turns it off.
 void InjectReadFailureForTesting(int errno_value, int after = 0);
+// Tests make the next close report `errno_value`, as a delayed write error would. 0 turns it off.
+void InjectCloseFailureForTesting(int errno_value);

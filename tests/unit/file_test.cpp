@@ -67,7 +67,7 @@ TEST(ValueFileOpen, UnreadableFileIsCode5ForAnUnprivilegedUser) {
   ASSERT_EQ(chmod(path.c_str(), 0), 0);
   const std::string run =
       geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
-  FILE* p = popen((run + READ_VALUES_PROGRAM + " " + path).c_str(), "r");
+  FILE* p = popen((run + FILE_PROBE_PROGRAM + " read " + path).c_str(), "r");
   ASSERT_NE(p, nullptr);
   char line[128] = {};
   ASSERT_NE(fgets(line, sizeof line, p), nullptr);
