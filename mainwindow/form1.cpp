@@ -1,10 +1,7 @@
 #include "mainwindow/form1.h"
 
 #include "barchart/bar_chart_command.h"
-#include "barchart/bar_chart_command.h"
 #include "mainwindow/click_probe.h"
-#include "mainwindow/unit_state.h"
-#include "statistics/statistics_command.h"
 #include "mainwindow/unit_state.h"
 #include "statistics/statistics_command.h"
 

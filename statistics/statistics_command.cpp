@@ -7,7 +7,9 @@
 namespace {
 
 // The unit's numbers wrap at 32 bits: sums are taken on the values widened to 64 bits.
-int32_t Low32(int64_t v) { return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(v))); }
+int32_t Low32(int64_t v) {
+  return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(v)));
+}
 
 }  // namespace
 

@@ -126,7 +126,9 @@ TransferResult WriteOnce(int fd, const void* buffer, size_t size) {
   return r;
 }
 
-void InjectCloseFailureForTesting(int errno_value) { injected_close_errno = errno_value; }
+void InjectCloseFailureForTesting(int errno_value) {
+  injected_close_errno = errno_value;
+}
 
 void InjectReadFailureForTesting(int errno_value, int after) {
   injected_errno = errno_value;

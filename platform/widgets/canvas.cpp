@@ -10,7 +10,9 @@
 
 namespace {
 
-QRgb ToRgb(TColor c) { return qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+QRgb ToRgb(TColor c) {
+  return qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
 
 void Fill(QImage& image, int64_t left, int64_t top, int64_t right, int64_t bottom, TColor color) {
   left = std::max<int64_t>(left, 0);

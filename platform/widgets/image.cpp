@@ -33,4 +33,6 @@ void TImage::paintEvent(QPaintEvent*) {
   painter.drawImage(0, 0, *picture_);
 }
 
-void TImage::RefuseSurfacesForTesting(bool refuse) { refuse_surfaces = refuse; }
+void TImage::RefuseSurfacesForTesting(bool refuse) {
+  refuse_surfaces = refuse;
+}

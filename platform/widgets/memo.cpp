@@ -31,7 +31,9 @@ TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent), TControl(static_cast<QWi
   setFocusPolicy(Qt::StrongFocus);
 }
 
-TMemo::~TMemo() { std::erase(Pending(), this); }
+TMemo::~TMemo() {
+  std::erase(Pending(), this);
+}
 
 void TMemo::SetProperty(const StreamProperty& p) {
   if (!SameName(p.name, "Lines.Strings")) {

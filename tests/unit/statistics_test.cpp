@@ -39,7 +39,9 @@ class Statistics : public testing::Test {
     EXPECT_EQ(OpenDescriptorCount(), before) << "a descriptor stayed open";
     return raised;
   }
-  std::string Result(bool* exists = nullptr) { return ReadFileBytes(dir_.File("vistup.txt"), exists); }
+  std::string Result(bool* exists = nullptr) {
+    return ReadFileBytes(dir_.File("vistup.txt"), exists);
+  }
 
   TempDir dir_;
   TextFile subor_, vistup_;
@@ -52,10 +54,12 @@ TEST_F(Statistics, WritesTheAverageAndTheSum) {
     std::string values, result;
   } cases[] = {
       {"worked example", "5\r\n7\r\n10\r\n", kWorkedExample},
-      {"a trailing empty line counts a 0", "5\r\n7\r\n10\r\n\r\n", "priemer je: 5\r\nsucet je: 22\r\n"},
+      {"a trailing empty line counts a 0", "5\r\n7\r\n10\r\n\r\n",
+       "priemer je: 5\r\nsucet je: 22\r\n"},
       {"truncated toward zero", "-7\r\n2\r\n", "priemer je: -2\r\nsucet je: -5\r\n"},
       {"one negative value", "-1", "priemer je: -1\r\nsucet je: -1\r\n"},
-      {"the sum wraps", "2147483647\r\n1\r\n", "priemer je: -1073741824\r\nsucet je: -2147483648\r\n"},
+      {"the sum wraps", "2147483647\r\n1\r\n",
+       "priemer je: -1073741824\r\nsucet je: -2147483648\r\n"},
       {"a value enters by its low 32 bits", "4294967301\r\n", "priemer je: 5\r\nsucet je: 5\r\n"},
       {"blanks only are one 0", "   ", "priemer je: 0\r\nsucet je: 0\r\n"},
   };
@@ -88,7 +92,9 @@ TEST_F(Statistics, ALongerEarlierResultIsTruncated) {
 }
 
 TEST_F(Statistics, NoValuesIsADivisionByZeroAndNoResultFile) {
-  for (const char* values : {"", "\x1a" "5\r\n"}) {
+  for (const char* values : {"",
+                             "\x1a"
+                             "5\r\n"}) {
     dir_.Write("subor.txt", values);
     std::remove(dir_.File("vistup.txt").c_str());
     EXPECT_EQ(Run(), "EDivByZero Division by zero");
@@ -190,7 +196,8 @@ TEST_F(Statistics, TheWriterFlushesAFullBuffer) {
 TEST_F(Statistics, AFolderWithoutWritePermissionIsRefusedToAnUnprivilegedUser) {
   ASSERT_EQ(chmod(dir_.path().c_str(), 0555), 0);
   dir_.Write("subor.txt", "5\r\n");
-  const std::string run = geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
+  const std::string run =
+      geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
   FILE* p = popen((run + FILE_PROBE_PROGRAM + " statistics").c_str(), "r");
   ASSERT_NE(p, nullptr);
   char line[128] = {};
@@ -203,9 +210,10 @@ TEST_F(Statistics, AReadOnlyFileSystemIsCode150) {
   if (geteuid() != 0) GTEST_SKIP() << "mounting needs root";
   const std::string mnt = dir_.File("ro");
   ASSERT_EQ(mkdir(mnt.c_str(), 0755), 0);
-  const std::string script = "unshare -m sh -c \"mount -t tmpfs tmpfs " + mnt + " && printf '5\\r\\n' > " +
-                             mnt + "/subor.txt && mount -o remount,ro " + mnt + " && cd " + mnt +
-                             " && " + FILE_PROBE_PROGRAM + " statistics\"";
+  const std::string script = "unshare -m sh -c \"mount -t tmpfs tmpfs " + mnt +
+                             " && printf '5\\r\\n' > " + mnt +
+                             "/subor.txt && mount -o remount,ro " + mnt + " && cd " + mnt + " && " +
+                             FILE_PROBE_PROGRAM + " statistics\"";
   FILE* p = popen(script.c_str(), "r");
   ASSERT_NE(p, nullptr);
   char line[128] = {};

@@ -60,16 +60,18 @@ void Give(QDialog& d, ::Answer answer) {
 
 }  // namespace
 
-void AnswerNextDialog(::Answer answer, DialogSeen& seen, std::function<void()> while_open) {
-  auto* poll = new QTimer;  // deletes itself once it has answered
-  QObject::connect(poll, &QTimer::timeout, [poll, answer, &seen, while_open] {
+std::unique_ptr<QObject> AnswerNextDialog(::Answer answer, DialogSeen& seen,
+                                          std::function<void()> while_open) {
+  auto poll = std::make_unique<QTimer>();
+  QTimer* timer = poll.get();
+  QObject::connect(timer, &QTimer::timeout, [timer, answer, &seen, while_open] {
     auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
     if (d == nullptr || !d->isVisible()) return;
-    poll->stop();
-    poll->deleteLater();
+    timer->stop();
     Inspect(*d, seen);
     if (while_open) while_open();
     Give(*d, answer);
   });
-  poll->start(10);
+  timer->start(10);
+  return poll;
 }

@@ -2,9 +2,10 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
-class QWidget;
+#include <QObject>
 
 struct DialogSeen {
   bool shown = false;
@@ -18,5 +19,7 @@ struct DialogSeen {
 
 enum class Answer { Ok, Enter, Cancel, Escape, CloseBox, None };
 
-// Once the event loop runs, waits for the modal dialog, records it and answers it.
-void AnswerNextDialog(Answer answer, DialogSeen& seen, std::function<void()> while_open = {});
+// Once the event loop runs, waits for the modal dialog, records it and answers it, for as long as
+// the returned watcher lives.
+[[nodiscard]] std::unique_ptr<QObject> AnswerNextDialog(Answer answer, DialogSeen& seen,
+                                                        std::function<void()> while_open = {});

@@ -16,6 +16,7 @@ namespace {
 
 std::string mode;
 DialogSeen seen;
+std::unique_ptr<QObject> answering;
 
 void Say(const std::string& line) {
   std::fputs((line + "\n").c_str(), stdout);
@@ -69,7 +70,7 @@ void WatchDialog() {
       old();
       QTimer::singleShot(0, [] { throw Exception("second failure"); });
     };
-  AnswerNextDialog(AnswerFor(mode), seen, while_open);
+  answering = AnswerNextDialog(AnswerFor(mode), seen, while_open);
 }
 
 void Steps() {

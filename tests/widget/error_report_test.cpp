@@ -53,7 +53,7 @@ class ErrorReport : public testing::Test {
   DialogSeen ClickAndAnswerOk(std::function<void()> raise) {
     failure = std::move(raise);
     DialogSeen seen;
-    AnswerNextDialog(Answer::Ok, seen);
+    const auto answering = AnswerNextDialog(Answer::Ok, seen);
     form_->Go->click();
     return seen;
   }
@@ -122,7 +122,7 @@ TEST_F(ErrorReport, AfterOkTheWindowWorksAndTheNextClickRunsAgain) {
 TEST_F(ErrorReport, EnterAnswersOk) {
   failure = [] { RaiseRunError(5); };
   DialogSeen seen;
-  AnswerNextDialog(Answer::Enter, seen);
+  const auto answering = AnswerNextDialog(Answer::Enter, seen);
   form_->Go->click();
   EXPECT_TRUE(seen.shown);
   EXPECT_FALSE(Application->MessagesOff());
@@ -145,27 +145,23 @@ TEST_F(ErrorReport, TheMouseCaptureIsReleasedForEveryKind) {
     form_->Go->grabMouse();
     ASSERT_EQ(QWidget::mouseGrabber(), form_->Go);
     DialogSeen seen;
-    AnswerNextDialog(Answer::Ok, seen);
+    const auto answering = AnswerNextDialog(Answer::Ok, seen);
     failure = raise;
     form_->Go->click();
     EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
-    if (!seen.shown) {  // the abort left the poll waiting: let one dialog-less report pass
-      failure = [] { RaiseRunError(2); };
-      form_->Go->click();
-    }
   }
 }
 
 TEST(ErrorDialog, EscapeAndTheCloseBoxAnswerCancel) {
   for (Answer a : {Answer::Escape, Answer::CloseBox, Answer::Cancel}) {
     DialogSeen seen;
-    AnswerNextDialog(a, seen);
+    const auto answering = AnswerNextDialog(a, seen);
     EXPECT_EQ(ShowErrorDialog(nullptr, "t", "x"), DialogAnswer::Cancel);
     EXPECT_TRUE(seen.shown);
   }
   for (Answer a : {Answer::Ok, Answer::Enter}) {
     DialogSeen seen;
-    AnswerNextDialog(a, seen);
+    const auto answering = AnswerNextDialog(a, seen);
     EXPECT_EQ(ShowErrorDialog(nullptr, "t", "x"), DialogAnswer::Ok);
   }
 }

@@ -1,0 +1,288 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <QApplication>
+#include <QImage>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "mainwindow/form1.h"
+#include "platform/widgets/form_reader.h"
+#include "tests/support/lock_holder.h"
+#include "tests/support/temp_dir.h"
+#include "tests/widget/dialog_probe.h"
+
+namespace {
+
+constexpr int kW = 615, kH = 393;
+
+// The chart as it must look: white, with bar k of value v over 20+20k <= x <= 29+20k and
+// H-v <= y <= H-1, as far as it lies on the surface.
+QImage Expected(const std::vector<int>& values) {
+  QImage img(kW, kH, QImage::Format_RGB32);
+  img.fill(Qt::white);
+  for (size_t k = 0; k < values.size(); ++k) {
+    for (int x = 20 + 20 * static_cast<int>(k); x <= 29 + 20 * static_cast<int>(k) && x < kW; ++x)
+      for (int y = std::max(0, kH - values[k]); y <= kH - 1; ++y) img.setPixel(x, y, qRgb(0, 0, 0));
+  }
+  return img;
+}
+
+// "" when equal, else where the first difference is.
+std::string Compare(const QImage& actual, const QImage& expected) {
+  if (actual.size() != expected.size()) return "size differs";
+  for (int y = 0; y < expected.height(); ++y)
+    for (int x = 0; x < expected.width(); ++x)
+      if ((actual.pixel(x, y) & 0xFFFFFF) != (expected.pixel(x, y) & 0xFFFFFF))
+        return "pixel " + std::to_string(x) + "," + std::to_string(y) + " is " +
+               QString::number(actual.pixel(x, y) & 0xFFFFFF, 16).toStdString();
+  return "";
+}
+
+class BarChart : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(chdir(dir_.path().c_str()), 0);
+    form_ = std::make_unique<TForm1>();
+    ReadFormDescription(*form_, TForm1::Class());
+    form_->show();
+  }
+  void TearDown() override { TImage::RefuseSurfacesForTesting(false); }
+
+  void Values(const std::string& bytes) { dir_.Write("subor.txt", bytes); }
+  // Clicks Nakresli_graf; a dialog, if one opens, is answered with OK and returned.
+  DialogSeen Click(std::function<void()> while_open = {}) {
+    DialogSeen seen;
+    const auto answering = AnswerNextDialog(Answer::Ok, seen, std::move(while_open));
+    form_->Nakresli_graf->click();
+    return seen;
+  }
+  std::string Chart() { return Compare(*form_->Image1->Surface(), expected_); }
+  QString Lines() { return form_->Memo1->Text(); }
+
+  TempDir dir_;
+  std::unique_ptr<TForm1> form_;
+  QImage expected_;
+};
+
+TEST_F(BarChart, DrawsOneBarPerValue) {
+  const struct {
+    const char* what;
+    std::string bytes;
+    std::vector<int> bars;
+    QString lines;
+  } cases[] = {
+      {"5, 7, 10", "5\r\n7\r\n10\r\n", {5, 7, 10}, "5\n7\n10\n"},
+      {"1: one row", "1\r\n", {1}, "1\n"},
+      {"0 leaves its slot empty", "0\r\n5\r\n", {0, 5}, "0\n5\n"},
+      {"a negative value draws nothing", "-5\r\n", {-5}, "-5\n"},
+      {"393 and more: full height", "393\r\n1000\r\n", {393, 1000}, "393\n1000\n"},
+      {"the stored value is listed", "$1F\r\n4294967301\r\n+7\r\n", {31, 5, 7}, "31\n5\n7\n"},
+      {"an empty file", "", {}, ""},
+      {"0x1A first", "\x1a" "5\r\n", {}, ""},
+  };
+  for (const auto& c : cases) {
+    const QString before = Lines();
+    Values(c.bytes);
+    EXPECT_FALSE(Click().shown) << c.what;
+    expected_ = Expected(c.bars);
+    EXPECT_EQ(Chart(), "") << c.what;
+    EXPECT_EQ(Lines(), before + (before.endsWith('\n') ? "" : "\n") + c.lines) << c.what;
+  }
+}
+
+TEST_F(BarChart, FromThe31stValueOnBarsAreListedButNotDrawn) {
+  std::string bytes;
+  std::vector<int> bars;
+  for (int i = 1; i <= 31; ++i) {
+    bytes += std::to_string(i) + "\r\n";
+    bars.push_back(i);
+  }
+  Values(bytes);
+  Click();
+  expected_ = Expected(bars);
+  EXPECT_EQ(Chart(), "");
+  const QImage& s = *form_->Image1->Surface();
+  for (int x = 610; x < kW; ++x) EXPECT_EQ(s.pixel(x, kH - 1) & 0xFFFFFF, 0xFFFFFFu) << x;
+  EXPECT_EQ(form_->Memo1->document()->blockCount(), 1 + 31 + 1);
+}
+
+TEST_F(BarChart, ASecondRunLeavesNoBarOfTheFirst) {
+  Values("50\r\n60\r\n70\r\n");
+  Click();
+  Values("5\r\n");
+  Click();
+  expected_ = Expected({5});
+  EXPECT_EQ(Chart(), "");
+}
+
+TEST_F(BarChart, TheListGrowsRunAfterRun) {
+  Values("5\r\n7\r\n");
+  Click();
+  Click();
+  EXPECT_EQ(Lines(), "Memo1\n5\n7\n5\n7\n");
+}
+
+TEST_F(BarChart, ALineGoesOnALineOfItsOwnAtTheEndWhereverTheCaretIs) {
+  form_->Memo1->moveCursor(QTextCursor::End);
+  form_->Memo1->insertPlainText("typed");
+  QTextCursor caret = form_->Memo1->textCursor();
+  caret.setPosition(2);
+  form_->Memo1->setTextCursor(caret);
+  Values("5\r\n");
+  Click();
+  EXPECT_EQ(Lines(), "Memo1typed\n5\n");
+  EXPECT_EQ(form_->Memo1->textCursor().position(), 2);
+}
+
+TEST_F(BarChart, TheSurfaceIsMadeAtTheFirstRunWithTheControlsSize) {
+  EXPECT_EQ(form_->Image1->Surface(), nullptr) << "a picture before the first run";
+  Values("5\r\n");
+  Click();
+  const QImage* s = form_->Image1->Surface();
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->size(), QSize(kW, kH));
+  EXPECT_FALSE(s->hasAlphaChannel());
+  Click();
+  EXPECT_EQ(form_->Image1->Surface(), s) << "the same surface for the rest of the run";
+}
+
+TEST_F(BarChart, TheChartIsPaintedPixelForPixelAtTheImagesCorner) {
+  Values("5\r\n7\r\n10\r\n");
+  Click();
+  QApplication::processEvents();
+  const QImage shot = form_->grab().toImage();
+  const QImage part = shot.copy(209, 39, kW, kH);
+  EXPECT_EQ(Compare(part, Expected({5, 7, 10})), "");
+  form_->resize(1200, 800);
+  QApplication::processEvents();
+  EXPECT_EQ(Compare(form_->grab().toImage().copy(209, 39, kW, kH), Expected({5, 7, 10})), "")
+      << "resizing changed the chart";
+}
+
+TEST_F(BarChart, AMissingValueFileLeavesTheSurfaceWhite) {
+  Values("5\r\n");
+  Click();
+  std::remove(dir_.File("subor.txt").c_str());
+  const QString before = Lines();
+  const DialogSeen seen = Click();
+  EXPECT_TRUE(seen.shown);
+  EXPECT_EQ(seen.text.substr(0, 15), "File not found.");
+  expected_ = Expected({});
+  EXPECT_EQ(Chart(), "");
+  EXPECT_EQ(Lines(), before);
+}
+
+TEST_F(BarChart, AMalformedThirdLineKeepsTheFirstTwoBarsAndLines) {
+  Values("5\r\n7\r\n5abc\r\n10\r\n");
+  QString behind_the_dialog;
+  const DialogSeen seen = Click([&] { behind_the_dialog = form_->Memo1->toPlainText(); });
+  EXPECT_EQ(seen.text.substr(0, 14), "Invalid input.");
+  EXPECT_EQ(behind_the_dialog, "Memo1\n5\n7\n") << "the lines reach the box before the dialog";
+  expected_ = Expected({5, 7});
+  EXPECT_EQ(Chart(), "");
+  EXPECT_TRUE(CanLockNow(dir_.File("subor.txt"))) << "the value file was not released";
+}
+
+TEST_F(BarChart, NoSurfaceMeansInvalidOperationBeforeTheFileIsOpened) {
+  Values("5\r\n");
+  TImage::RefuseSurfacesForTesting(true);
+  {
+    LockHolder other(dir_.File("subor.txt"));  // an open would fail with code 5
+    const DialogSeen seen = Click();
+    EXPECT_EQ(seen.text.substr(0, 30), "Canvas does not allow drawing.");
+  }
+  EXPECT_EQ(Lines(), "Memo1");
+  TImage::RefuseSurfacesForTesting(false);
+  EXPECT_FALSE(Click().shown) << "the next run tries again";
+  expected_ = Expected({5});
+  EXPECT_EQ(Chart(), "");
+}
+
+TEST_F(BarChart, TheStatisticsCommandChangesNeitherTheListNorTheChart) {
+  Values("5\r\n7\r\n10\r\n");
+  form_->Button1->click();
+  EXPECT_EQ(form_->Image1->Surface(), nullptr);
+  Click();
+  const QString lines = Lines();
+  form_->Button1->click();
+  EXPECT_EQ(Lines(), lines);
+  expected_ = Expected({5, 7, 10});
+  EXPECT_EQ(Chart(), "");
+  EXPECT_EQ(ReadFileBytes(dir_.File("vistup.txt")), "priemer je: 7\r\nsucet je: 22\r\n");
+}
+
+// The drawing rules on a surface of its own.
+class CanvasRules : public testing::Test {
+ protected:
+  void SetUp() override {
+    image_.setGeometry(0, 0, 8, 6);
+    canvas_ = &image_.Canvas();
+    canvas_->Brush.Color = clWhite;
+    canvas_->FillRect(image_.ClientRect());
+  }
+  std::string Rows() {
+    std::string s;
+    const QImage& img = *image_.Surface();
+    for (int y = 0; y < img.height(); ++y) {
+      for (int x = 0; x < img.width(); ++x) s += (img.pixel(x, y) & 0xFFFFFF) == 0 ? '#' : '.';
+      s += '|';
+    }
+    return s;
+  }
+  QWidget parent_;
+  TImage image_{&parent_};
+  TCanvas* canvas_ = nullptr;
+};
+
+TEST_F(CanvasRules, ANewSurfaceIsBlack) {
+  TImage fresh(&parent_);
+  fresh.setGeometry(0, 0, 2, 2);
+  fresh.Canvas();
+  EXPECT_EQ(fresh.Surface()->pixel(1, 1) & 0xFFFFFF, 0u);
+}
+
+TEST_F(CanvasRules, RectanglesExcludeTheirRightAndBottomEdges) {
+  canvas_->Brush.Color = clBlack;
+  canvas_->Rectangle(1, 1, 3, 4);
+  EXPECT_EQ(Rows(), "........|.##.....|.##.....|.##.....|........|........|");
+}
+
+TEST_F(CanvasRules, CornersMayComeInEitherOrder) {
+  canvas_->Brush.Color = clBlack;
+  canvas_->Rectangle(3, 4, 1, 1);
+  EXPECT_EQ(Rows(), "........|.##.....|.##.....|.##.....|........|........|");
+}
+
+TEST_F(CanvasRules, TheOutlineUsesThePenAndTheInsideTheBrush) {
+  canvas_->Brush.Color = clWhite;
+  canvas_->Rectangle(0, 0, 5, 4);
+  EXPECT_EQ(Rows(), "#####...|#...#...|#...#...|#####...|........|........|");
+}
+
+TEST_F(CanvasRules, WhatFallsOutsideIsClipped) {
+  canvas_->Brush.Color = clBlack;
+  canvas_->Rectangle(6, 4, 100, 100);
+  canvas_->Rectangle(-5, -5, 1, 1);
+  canvas_->Rectangle(INT32_MIN, INT32_MIN, INT32_MAX, -1);
+  EXPECT_EQ(Rows(), "#.......|........|........|........|......##|......##|");
+}
+
+TEST_F(CanvasRules, EmptyRectanglesDrawNothing) {
+  canvas_->Brush.Color = clBlack;
+  canvas_->Rectangle(2, 5, 4, 5);
+  canvas_->Rectangle(3, 1, 3, 4);
+  canvas_->FillRect({4, 4, 2, 2});
+  EXPECT_EQ(Rows(), "........|........|........|........|........|........|");
+}
+
+TEST_F(CanvasRules, FillRectTakesTheBrushColour) {
+  canvas_->Brush.Color = clBlack;
+  canvas_->FillRect({1, 0, 3, 2});
+  EXPECT_EQ(Rows(), ".##.....|.##.....|........|........|........|........|");
+}
+
+}  // namespace
