@@ -82,7 +82,8 @@ e2e_client_geometry() {
 }
 
 e2e_click() {
-  xdotool mousemove --sync "$1" "$2" click 1
+  # --sync would wait for a move that never comes when the pointer is already there.
+  xdotool mousemove "$1" "$2" sleep 0.1 click 1
 }
 
 e2e_key() {
@@ -131,4 +132,26 @@ e2e_expect() {
 e2e_finish() {
   echo "$E2E_PASSED passed, $E2E_FAILED failed"
   [[ $E2E_FAILED -eq 0 ]]
+}
+
+# e2e_area FILE X Y W H: prints "COLOURS BLACK": the number of distinct colours in that part of
+# the screen, and how many of its pixels are pure black.
+e2e_area() {
+  local crop="$1.area.png"
+  convert "$1" -crop "$4x$5+$2+$3" +repage "$crop"
+  local colours black
+  colours=$(convert "$crop" -format '%k' info:)
+  black=$(convert "$crop" -fill white +opaque black -colorspace gray -format '%[fx:round(w*h*(1-mean))]' info:)
+  rm -f "$crop"
+  echo "$colours $black"
+}
+
+# e2e_wait_window_gone NAME: waits until no visible window has that name.
+e2e_wait_window_gone() {
+  local i
+  for i in $(seq 50); do
+    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
+    sleep 0.1
+  done
+  return 1
 }

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# The error dialog of a real failure (no value file): titled with the application title, Return
+# answers OK and the window works on, Escape ends the program with 0.
+#   error_dialog_test.sh CHART_BINARY
+set -u
+source "$(dirname "$0")/harness.sh"
+e2e_start_display || exit 1
+e2e_scratch >/dev/null
+
+for name in chart plot; do
+  cp "$1" "$E2E_SCRATCH/$name"
+  e2e_start_program "$E2E_SCRATCH/$name"
+  wid=$(e2e_wait_window Form1) || { echo "FAILED: no window"; exit 1; }
+  e2e_settle
+  read -r x y w h < <(e2e_client_geometry "$wid")
+  e2e_click $((x + 92)) $((y + 20))
+  e2e_expect "$name: the dialog is titled $name" "$(e2e_wait_window "$name" >/dev/null && echo open)" open
+  e2e_key Return
+  e2e_wait_window_gone "$name"
+  e2e_expect "$name: Return answers OK" "$?" 0
+  e2e_expect "$name: the program goes on" "$(kill -0 "$E2E_PID" 2>/dev/null && echo running)" running
+  e2e_click $((x + 272)) $((y + 21))
+  e2e_expect "$name: the next click shows the dialog again" "$(e2e_wait_window "$name" >/dev/null && echo open)" open
+  e2e_key Escape
+  e2e_expect "$name: Escape ends the program with 0" "$(e2e_wait_exit "$E2E_PID")" 0
+  E2E_PID=
+done
+e2e_finish
