@@ -19,10 +19,12 @@ void Fill(QImage& image, int64_t left, int64_t top, int64_t right, int64_t botto
   top = std::max<int64_t>(top, 0);
   right = std::min<int64_t>(right, image.width());
   bottom = std::min<int64_t>(bottom, image.height());
+  if (left >= right || top >= bottom) return;
   const QRgb rgb = ToRgb(color);
+  uchar* const bits = image.bits();
   for (int64_t y = top; y < bottom; ++y) {
-    auto* line = reinterpret_cast<QRgb*>(image.scanLine(static_cast<int>(y)));
-    std::fill(line + left, line + std::max(left, right), rgb);
+    auto* line = reinterpret_cast<QRgb*>(bits + y * image.bytesPerLine());
+    std::fill(line + left, line + right, rgb);
   }
 }
 

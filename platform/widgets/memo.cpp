@@ -71,7 +71,9 @@ void TMemo::Flush() {
   std::erase(Pending(), this);
   QTextCursor end(document());
   end.movePosition(QTextCursor::End);
+  end.beginEditBlock();  // one change for the layout and the undo history, however many lines
   end.insertText(QString::fromLatin1(pending_.data(), static_cast<qsizetype>(pending_.size())));
+  end.endEditBlock();
   pending_.clear();
 }
 

@@ -82,7 +82,11 @@ TEST_F(BarChart, DrawsOneBarPerValue) {
       {"393 and more: full height", "393\r\n1000\r\n", {393, 1000}, "393\n1000\n"},
       {"the stored value is listed", "$1F\r\n4294967301\r\n+7\r\n", {31, 5, 7}, "31\n5\n7\n"},
       {"an empty file", "", {}, ""},
-      {"0x1A first", "\x1a" "5\r\n", {}, ""},
+      {"0x1A first",
+       "\x1a"
+       "5\r\n",
+       {},
+       ""},
   };
   for (const auto& c : cases) {
     const QString before = Lines();
