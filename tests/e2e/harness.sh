@@ -19,33 +19,32 @@ e2e_cleanup() {
 }
 trap e2e_cleanup EXIT
 
-# Starts Xvfb and openbox on the first free display number and exports DISPLAY.
+# Starts Xvfb on a display number it picks itself (so tests running at once never share one),
+# then openbox, and exports DISPLAY.
 e2e_start_display() {
-  local n
-  for n in $(seq 91 160); do
-    [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] && continue
-    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-    E2E_XVFB_PID=$!
-    local i
-    for i in $(seq 50); do
-      if DISPLAY=":$n" xdpyinfo >/dev/null 2>&1; then break; fi
-      sleep 0.1
-    done
-    if DISPLAY=":$n" xdpyinfo >/dev/null 2>&1; then
-      export DISPLAY=":$n"
-      openbox >/dev/null 2>&1 &
-      E2E_WM_PID=$!
-      for i in $(seq 50); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
-        sleep 0.1
-      done
-      echo "openbox did not start on $DISPLAY" >&2
-      return 1
-    fi
-    kill "$E2E_XVFB_PID" 2>/dev/null
-    E2E_XVFB_PID=
+  local fifo number i
+  fifo=$(mktemp -u /tmp/chart-e2e-display.XXXXXX)
+  mkfifo "$fifo"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$fifo" >/dev/null 2>&1 &
+  E2E_XVFB_PID=$!
+  read -r -t 20 number <"$fifo"
+  rm -f "$fifo"
+  if [[ -z $number ]]; then
+    echo "Xvfb did not start" >&2
+    return 1
+  fi
+  export DISPLAY=":$number"
+  for i in $(seq 100); do
+    xdpyinfo >/dev/null 2>&1 && break
+    sleep 0.1
   done
-  echo "no free display for Xvfb" >&2
+  openbox >/dev/null 2>&1 &
+  E2E_WM_PID=$!
+  for i in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    sleep 0.1
+  done
+  echo "openbox did not start on $DISPLAY" >&2
   return 1
 }
 
@@ -144,6 +143,16 @@ e2e_area() {
   black=$(convert "$crop" -fill white +opaque black -colorspace gray -format '%[fx:round(w*h*(1-mean))]' info:)
   rm -f "$crop"
   echo "$colours $black"
+}
+
+# e2e_wait_file PATH: waits until the file exists and is not empty.
+e2e_wait_file() {
+  local i
+  for i in $(seq 100); do
+    [[ -s $1 ]] && return 0
+    sleep 0.1
+  done
+  return 1
 }
 
 # e2e_wait_window_gone NAME: waits until no visible window has that name.

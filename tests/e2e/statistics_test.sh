@@ -14,7 +14,7 @@ read -r x y w h < <(e2e_client_geometry "$wid")
 button1() { e2e_click $((x + 272)) $((y + 21)); }
 
 button1
-e2e_settle
+e2e_wait_file "$E2E_SCRATCH/vistup.txt"
 e2e_expect "the worked example's 29 bytes" "$(od -An -tx1 "$E2E_SCRATCH/vistup.txt" | tr -d ' \n')" \
   "707269656d6572206a653a20370d0a7375636574206a653a2032320d0a"
 
@@ -28,7 +28,7 @@ e2e_key Return
 e2e_wait_window_gone "$title"
 printf '1\r\n2\r\n' >"$E2E_SCRATCH/subor.txt"
 button1
-e2e_settle
+e2e_wait_file "$E2E_SCRATCH/vistup.txt"
 e2e_expect "after OK the next click writes the result" "$(cat "$E2E_SCRATCH/vistup.txt" | tr '\r\n' '<>')" \
   "priemer je: 1<>sucet je: 3<>"
 e2e_finish
