@@ -56,7 +56,9 @@ e2e_scratch() {
 
 # e2e_start_program BINARY: starts it in the scratch folder; its stderr goes to $E2E_SCRATCH.stderr.
 e2e_start_program() {
-  (cd "$E2E_SCRATCH" && exec "$1" 2>>"$E2E_SCRATCH.stderr") &
+  local program
+  program=$(realpath "$1")
+  (cd "$E2E_SCRATCH" && exec "$program" 2>>"$E2E_SCRATCH.stderr") &
   E2E_PID=$!
 }
 
