@@ -33,17 +33,7 @@ void PutPadded(TextFile& f, std::string_view text, int width) {
 }  // namespace
 
 void Rewrite(TextFile& f) {
-  if (f.mode != FileMode::Closed) f.handle.Close();
-  f.mode = FileMode::Closed;
-  f.pos = f.end = 0;
-  OpenResult r = CreateForWriting(f.name);
-  if (r.error != 0) {
-    SetInOutFromOsError(r.error);
-  } else {
-    f.handle = std::move(r.file);
-    f.mode = FileMode::Output;
-  }
-  CheckInOut();
+  OpenTextFile(f, CreateForWriting, FileMode::Output);
 }
 
 void Write(TextFile& f, std::string_view text, int width) {

@@ -91,17 +91,7 @@ void SkipLine(TextFile& f) {
 }  // namespace
 
 void Reset(TextFile& f) {
-  if (f.mode != FileMode::Closed) f.handle.Close();
-  f.mode = FileMode::Closed;
-  f.pos = f.end = 0;
-  OpenResult r = OpenExistingForReading(f.name);
-  if (r.error != 0) {
-    SetInOutFromOsError(r.error);
-  } else {
-    f.handle = std::move(r.file);
-    f.mode = FileMode::Input;
-  }
-  CheckInOut();
+  OpenTextFile(f, OpenExistingForReading, FileMode::Input);
 }
 
 bool Eof(TextFile& f) {

@@ -7,6 +7,20 @@ void SetInOutFromOsError(int os_error) {
   if (os_error != 0) InOutRes = static_cast<uint16_t>(InOutCodeFromOsError(os_error));
 }
 
+void OpenTextFile(TextFile& f, OpenResult (*open)(const std::string&), FileMode mode) {
+  f.handle.Close();
+  f.mode = FileMode::Closed;
+  f.pos = f.end = 0;
+  OpenResult r = open(f.name);
+  if (r.error != 0) {
+    SetInOutFromOsError(r.error);
+  } else {
+    f.handle = std::move(r.file);
+    f.mode = mode;
+  }
+  CheckInOut();
+}
+
 void AssignFile(TextFile& f, std::string_view name) {
   f.handle.Close();
   f.mode = FileMode::Closed;

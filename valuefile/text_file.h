@@ -29,6 +29,10 @@ void CloseFile(TextFile& file);
 // Stores the code of a failed system call as the pending code.
 void SetInOutFromOsError(int os_error);
 
+// Opens the bound file with `open` (closing it first if it is open) in `mode`, with an empty
+// buffer; a refusal leaves it closed and raises its code.
+void OpenTextFile(TextFile& file, OpenResult (*open)(const std::string&), FileMode mode);
+
 // Closes the file if it is still open when the scope is left, as a failure leaves a command. It
 // raises nothing: the failure that is leaving is the one to report.
 class CloseOnExit {

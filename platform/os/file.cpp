@@ -28,6 +28,21 @@ int LockExclusively(int fd) {
   return 0;
 }
 
+// One read or write, retried only when a signal interrupted it.
+template <class Call>
+TransferResult Transfer(Call call) {
+  TransferResult r;
+  ssize_t n;
+  do {
+    n = call();
+  } while (n < 0 && errno == EINTR);
+  if (n < 0)
+    r.error = LastError();
+  else
+    r.count = static_cast<size_t>(n);
+  return r;
+}
+
 OpenResult Fail(int error) {
   OpenResult r;
   r.error = error;
@@ -102,28 +117,11 @@ TransferResult ReadSome(int fd, void* buffer, size_t size) {
     }
     --reads_before_injection;
   }
-  ssize_t n;
-  do {
-    n = ::read(fd, buffer, size);
-  } while (n < 0 && errno == EINTR);
-  if (n < 0)
-    r.error = LastError();
-  else
-    r.count = static_cast<size_t>(n);
-  return r;
+  return Transfer([&] { return ::read(fd, buffer, size); });
 }
 
 TransferResult WriteOnce(int fd, const void* buffer, size_t size) {
-  TransferResult r;
-  ssize_t n;
-  do {
-    n = ::write(fd, buffer, size);
-  } while (n < 0 && errno == EINTR);
-  if (n < 0)
-    r.error = LastError();
-  else
-    r.count = static_cast<size_t>(n);
-  return r;
+  return Transfer([&] { return ::write(fd, buffer, size); });
 }
 
 void InjectCloseFailureForTesting(int errno_value) {

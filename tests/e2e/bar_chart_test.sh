@@ -7,10 +7,8 @@ source "$(dirname "$0")/harness.sh"
 e2e_start_display || exit 1
 e2e_scratch >/dev/null
 printf '5\r\n7\r\n10\r\n' >"$E2E_SCRATCH/subor.txt"
-e2e_start_program "$1"
-wid=$(e2e_wait_window Form1) || { echo "FAILED: no window"; exit 1; }
-e2e_settle
-read -r x y w h < <(e2e_client_geometry "$wid")
+e2e_open "$1"
+x=$X y=$Y wid=$WID
 ix=$((x + 209)) iy=$((y + 39))   # Image1's top-left corner on the screen
 
 check_chart() {  # $1: when

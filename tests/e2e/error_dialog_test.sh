@@ -9,10 +9,8 @@ e2e_scratch >/dev/null
 
 for name in chart plot; do
   cp "$1" "$E2E_SCRATCH/$name"
-  e2e_start_program "$E2E_SCRATCH/$name"
-  wid=$(e2e_wait_window Form1) || { echo "FAILED: no window"; exit 1; }
-  e2e_settle
-  read -r x y w h < <(e2e_client_geometry "$wid")
+  e2e_open "$E2E_SCRATCH/$name"
+  x=$X y=$Y
   e2e_click $((x + 92)) $((y + 20))
   e2e_expect "$name: the dialog is titled $name" "$(e2e_wait_window "$name" >/dev/null && echo open)" open
   e2e_key Return

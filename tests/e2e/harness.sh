@@ -62,6 +62,15 @@ e2e_start_program() {
   E2E_PID=$!
 }
 
+# e2e_open PROGRAM: starts it in the scratch folder and waits for its main window; sets WID and
+# the client area's X Y W H on the screen.
+e2e_open() {
+  e2e_start_program "$1"
+  WID=$(e2e_wait_window Form1) || { echo "FAILED: $1 opened no window named Form1"; exit 1; }
+  e2e_settle
+  read -r X Y W H < <(e2e_client_geometry "$WID")
+}
+
 # e2e_wait_window NAME: prints the id of the first visible window named exactly NAME.
 e2e_wait_window() {
   local i id

@@ -7,11 +7,8 @@ source "$(dirname "$0")/harness.sh"
 e2e_start_display || exit 1
 e2e_scratch >/dev/null
 printf '5\r\n7\r\n10\r\n' >"$E2E_SCRATCH/subor.txt"
-e2e_start_program "$1"
-wid=$(e2e_wait_window Form1) || { echo "FAILED: no window"; exit 1; }
-e2e_settle
-read -r x y w h < <(e2e_client_geometry "$wid")
-button1() { e2e_click $((x + 272)) $((y + 21)); }
+e2e_open "$1"
+button1() { e2e_click $((X + 272)) $((Y + 21)); }
 
 button1
 e2e_wait_file "$E2E_SCRATCH/vistup.txt"

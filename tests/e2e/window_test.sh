@@ -9,10 +9,8 @@ e2e_start_display || exit 1
 e2e_scratch >/dev/null
 printf '5\r\n7\r\n10\r\n' >"$E2E_SCRATCH/subor.txt"
 
-e2e_start_program "$probe"
-wid=$(e2e_wait_window Form1) || { echo "FAILED: no window named Form1"; exit 1; }
-e2e_settle
-read -r x y w h < <(e2e_client_geometry "$wid")
+e2e_open "$probe"
+x=$X y=$Y w=$W h=$H wid=$WID
 e2e_expect "client area origin" "$x,$y" "305,133"
 e2e_expect "client area size" "${w}x$h" "841x441"
 e2e_expect "title bar" "$(xprop -id "$wid" WM_NAME)" 'WM_NAME(STRING) = "Form1"'
@@ -51,8 +49,8 @@ E2E_PID=
 
 # A copy under another name is another application title.
 cp "$probe" "$E2E_SCRATCH/plot"
-e2e_start_program "$E2E_SCRATCH/plot"
-wid=$(e2e_wait_window Form1) || { echo "FAILED: no window for the copy"; exit 1; }
+e2e_open "$E2E_SCRATCH/plot"
+wid=$WID
 e2e_expect "WM_CLASS of a copy named plot" "$(xprop -id "$wid" WM_CLASS)" 'WM_CLASS(STRING) = "plot", "plot"'
 e2e_expect "the copy's title bar" "$(xprop -id "$wid" WM_NAME)" 'WM_NAME(STRING) = "Form1"'
 # openbox's close button stands at the right end of the 20-pixel title bar.
