@@ -12,6 +12,8 @@ constexpr uint8_t kEndMark = 0x1A;
 constexpr uint8_t kCR = 0x0D;
 constexpr uint8_t kLF = 0x0A;
 constexpr size_t kMaxWord = 255;
+// Up to 18 decimal digits cannot pass the decimal limit.
+constexpr size_t kSafeDecimalDigits = 18;
 
 bool IsBlank(uint8_t b) {
   return b <= 0x20 && b != kEndMark;
@@ -48,8 +50,24 @@ bool ReadValue(TextFile& f, int64_t& value) {
     if (f.pos < f.end || !Refill(f)) break;
   }
   if (f.pos >= f.end || buffer[f.pos] == kEndMark) return true;
-  // A word ends at a blank, at the end mark (both at most 0x20) or at the end of the data.
+  // Most words are short decimal numbers lying whole in the buffer: read them in one pass.
   const size_t start = f.pos;
+  {
+    size_t p = start;
+    const bool negative = buffer[p] == '-';
+    if (negative || buffer[p] == '+') ++p;
+    const size_t first_digit = p;
+    uint64_t magnitude = 0;
+    for (unsigned d; p < f.end && (d = buffer[p] - unsigned{'0'}) <= 9; ++p)
+      magnitude = magnitude * 10 + d;
+    if (p < f.end && buffer[p] <= 0x20 && p > first_digit &&
+        p - first_digit <= kSafeDecimalDigits) {
+      value = negative ? -static_cast<int64_t>(magnitude) : static_cast<int64_t>(magnitude);
+      f.pos = p;
+      return true;
+    }
+  }
+  // A word ends at a blank, at the end mark (both at most 0x20) or at the end of the data.
   while (f.pos < f.end && buffer[f.pos] > 0x20) ++f.pos;
   size_t length = f.pos - start;
   if (f.pos < f.end)

@@ -71,11 +71,15 @@ template <class T>
 void TApplication::CreateForm(T*& reference) {
   auto form = std::make_unique<T>();
   reference = form.get();
-  try {
-    ReadFormDescription(*form, T::Class());
-  } catch (...) {
-    reference = nullptr;
-    throw;
-  }
+  // A window that cannot be built is freed, and the reference to it reset, as the failure leaves.
+  struct ResetUnlessBuilt {
+    T*& reference;
+    bool built = false;
+    ~ResetUnlessBuilt() {
+      if (!built) reference = nullptr;
+    }
+  } guard{reference};
+  ReadFormDescription(*form, T::Class());
+  guard.built = true;
   Adopt(std::move(form));
 }
