@@ -37,17 +37,16 @@ class PaintWatch : public QObject {
   QWidget& widget_;
 };
 
+// One window system for every run of these benchmarks.
 TApplication& Platform() {
-  static TApplication* app = [] {
-    auto* a = new TApplication;  // lives for the whole benchmark run
-    a->Initialize();
-    return a;
-  }();
-  return *app;
+  static TApplication app;
+  static const bool initialized = (app.Initialize(), true);
+  (void)initialized;
+  return app;
 }
 
 // The text the value list holds after one run over the file.
-QString FinalText(long count) {
+QString FinalText() {
   std::string text = "Memo1\n";
   TextFile f;
   int32_t v = 0;
@@ -58,7 +57,6 @@ QString FinalText(long count) {
     text += std::to_string(v) + "\n";
   }
   CloseFile(f);
-  (void)count;
   return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
@@ -82,7 +80,7 @@ BENCHMARK(BM_BarChartCommand)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMi
 void BM_TextBoxFloor(benchmark::State& state) {
   Platform();
   EnterFolderWithValues(state.range(0));
-  const QString text = FinalText(state.range(0));
+  const QString text = FinalText();
   for (auto _ : state) {
     state.PauseTiming();
     QWidget window;

@@ -51,17 +51,17 @@ template <class Kind>
   throw Exception(text);
 }
 
-// Made when the program starts, never freed.
-EOutOfMemory* const kOutOfMemory = new EOutOfMemory("Out of memory");
-EInvalidPointer* const kInvalidPointer = new EInvalidPointer("Invalid pointer operation");
+// Made when the program starts, before anything can run short of memory.
+EOutOfMemory out_of_memory("Out of memory");
+EInvalidPointer invalid_pointer("Invalid pointer operation");
 
 }  // namespace
 
 EOutOfMemory& OutOfMemoryError() {
-  return *kOutOfMemory;
+  return out_of_memory;
 }
 EInvalidPointer& InvalidPointerError() {
-  return *kInvalidPointer;
+  return invalid_pointer;
 }
 
 void RaiseRunError(int32_t code) {

@@ -21,6 +21,6 @@ inline void CheckInOut() {
 }
 
 // The two error objects that exist from start-up on, so that reporting them allocates nothing.
-// They are thrown by address (as `Exception*`), never copied, and never freed.
+// They are thrown by address (as `Exception*`), never copied, and no catch point frees them.
 EOutOfMemory& OutOfMemoryError();
 EInvalidPointer& InvalidPointerError();

@@ -152,7 +152,8 @@ void TApplication::HandleException(TObject*) {
   reporting_ = true;
   TMemo::FlushAll();  // what the command listed shows behind the dialog
   if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
-  const Failure failure = Describe(std::current_exception());
+  const std::exception_ptr error = std::current_exception();
+  const Failure failure = error ? Describe(error) : Failure{false, "Unknown exception"};
   if (!failure.silent) ShowException(failure.message);
   reporting_ = false;
 }
