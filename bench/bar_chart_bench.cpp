@@ -37,13 +37,11 @@ class PaintWatch : public QObject {
   QWidget& widget_;
 };
 
-// One window system for every run of these benchmarks.
-TApplication& Platform() {
-  static TApplication app;
-  static const bool initialized = (app.Initialize(), true);
-  (void)initialized;
-  return app;
-}
+// The window system, for as long as one benchmark runs (the start-up benchmarks make their own).
+struct Platform {
+  Platform() { app.Initialize(); }
+  TApplication app;
+};
 
 // The text the value list holds after one run over the file.
 QString FinalText() {
@@ -61,7 +59,7 @@ QString FinalText() {
 }
 
 void BM_BarChartCommand(benchmark::State& state) {
-  Platform();
+  const Platform platform;
   EnterFolderWithValues(state.range(0));
   for (auto _ : state) {
     state.PauseTiming();
@@ -78,7 +76,7 @@ void BM_BarChartCommand(benchmark::State& state) {
 BENCHMARK(BM_BarChartCommand)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 
 void BM_TextBoxFloor(benchmark::State& state) {
-  Platform();
+  const Platform platform;
   EnterFolderWithValues(state.range(0));
   const QString text = FinalText();
   for (auto _ : state) {
