@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QImage>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -249,44 +250,49 @@ TEST_F(CanvasRules, ANewSurfaceIsBlack) {
   EXPECT_EQ(fresh.Surface()->pixel(1, 1) & 0xFFFFFF, 0u);
 }
 
-TEST_F(CanvasRules, RectanglesExcludeTheirRightAndBottomEdges) {
-  canvas_->Brush.Color = clBlack;
-  canvas_->Rectangle(1, 1, 3, 4);
-  EXPECT_EQ(Rows(), "........|.##.....|.##.....|.##.....|........|........|");
-}
-
-TEST_F(CanvasRules, CornersMayComeInEitherOrder) {
-  canvas_->Brush.Color = clBlack;
-  canvas_->Rectangle(3, 4, 1, 1);
-  EXPECT_EQ(Rows(), "........|.##.....|.##.....|.##.....|........|........|");
-}
-
-TEST_F(CanvasRules, TheOutlineUsesThePenAndTheInsideTheBrush) {
-  canvas_->Brush.Color = clWhite;
-  canvas_->Rectangle(0, 0, 5, 4);
-  EXPECT_EQ(Rows(), "#####...|#...#...|#...#...|#####...|........|........|");
-}
-
-TEST_F(CanvasRules, WhatFallsOutsideIsClipped) {
-  canvas_->Brush.Color = clBlack;
-  canvas_->Rectangle(6, 4, 100, 100);
-  canvas_->Rectangle(-5, -5, 1, 1);
-  canvas_->Rectangle(INT32_MIN, INT32_MIN, INT32_MAX, -1);
-  EXPECT_EQ(Rows(), "#.......|........|........|........|......##|......##|");
-}
-
-TEST_F(CanvasRules, EmptyRectanglesDrawNothing) {
-  canvas_->Brush.Color = clBlack;
-  canvas_->Rectangle(2, 5, 4, 5);
-  canvas_->Rectangle(3, 1, 3, 4);
-  canvas_->FillRect({4, 4, 2, 2});
-  EXPECT_EQ(Rows(), "........|........|........|........|........|........|");
-}
-
-TEST_F(CanvasRules, FillRectTakesTheBrushColour) {
-  canvas_->Brush.Color = clBlack;
-  canvas_->FillRect({1, 0, 3, 2});
-  EXPECT_EQ(Rows(), ".##.....|.##.....|........|........|........|........|");
+TEST_F(CanvasRules, RectanglesAndFills) {
+  const struct {
+    const char* what;
+    std::function<void(TCanvas&)> draw;
+    const char* rows;
+  } cases[] = {
+      {"right and bottom edges excluded", [](TCanvas& c) { c.Rectangle(1, 1, 3, 4); },
+       "........|.##.....|.##.....|.##.....|........|........|"},
+      {"corners in either order", [](TCanvas& c) { c.Rectangle(3, 4, 1, 1); },
+       "........|.##.....|.##.....|.##.....|........|........|"},
+      {"outline with the pen, inside with the brush",
+       [](TCanvas& c) {
+         c.Brush.Color = clWhite;
+         c.Rectangle(0, 0, 5, 4);
+       },
+       "#####...|#...#...|#...#...|#####...|........|........|"},
+      {"what falls outside is clipped",
+       [](TCanvas& c) {
+         c.Rectangle(6, 4, 100, 100);
+         c.Rectangle(-5, -5, 1, 1);
+         c.Rectangle(INT32_MIN, INT32_MIN, INT32_MAX, -1);
+       },
+       "#.......|........|........|........|......##|......##|"},
+      {"empty rectangles draw nothing",
+       [](TCanvas& c) {
+         c.Rectangle(2, 5, 4, 5);
+         c.Rectangle(3, 1, 3, 4);
+         c.FillRect({4, 4, 2, 2});
+       },
+       "........|........|........|........|........|........|"},
+      {"a fill takes the brush colour",
+       [](TCanvas& c) {
+         c.FillRect({1, 0, 3, 2});
+       },
+       ".##.....|.##.....|........|........|........|........|"},
+  };
+  for (const auto& c : cases) {
+    canvas_->Brush.Color = clWhite;
+    canvas_->FillRect(image_.ClientRect());
+    canvas_->Brush.Color = clBlack;
+    c.draw(*canvas_);
+    EXPECT_EQ(Rows(), c.rows) << c.what;
+  }
 }
 
 }  // namespace
