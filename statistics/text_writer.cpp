@@ -13,11 +13,7 @@ void Put(TextFile& f, std::string_view bytes) {
     return;
   }
   while (!bytes.empty()) {
-    if (f.pos == f.buffer.size()) {
-      const TransferResult w = WriteOnce(f.handle.get(), f.buffer.data(), f.pos);
-      if (w.error != 0 || w.count != f.pos) InOutRes = 101;
-      f.pos = 0;
-    }
+    if (f.pos == f.buffer.size()) WriteBuffer(f);
     const size_t n = std::min(bytes.size(), f.buffer.size() - f.pos);
     std::copy_n(bytes.data(), n, f.buffer.data() + f.pos);
     f.pos += n;

@@ -3,14 +3,29 @@
 #include "app/errors/runtime_errors.h"
 #include "valuefile/io_codes.h"
 
+namespace {
+
+// Closed, with an empty buffer, whatever it was; raises nothing.
+void Release(TextFile& f) {
+  f.handle.Close();
+  f.mode = FileMode::Closed;
+  f.pos = f.end = 0;
+}
+
+}  // namespace
+
+void WriteBuffer(TextFile& f) {
+  const TransferResult w = WriteOnce(f.handle.get(), f.buffer.data(), f.pos);
+  if (w.error != 0 || w.count != f.pos) InOutRes = 101;
+  f.pos = 0;
+}
+
 void SetInOutFromOsError(int os_error) {
   if (os_error != 0) InOutRes = static_cast<uint16_t>(InOutCodeFromOsError(os_error));
 }
 
 void OpenTextFile(TextFile& f, OpenResult (*open)(const std::string&), FileMode mode) {
-  f.handle.Close();
-  f.mode = FileMode::Closed;
-  f.pos = f.end = 0;
+  Release(f);
   OpenResult r = open(f.name);
   if (r.error != 0) {
     SetInOutFromOsError(r.error);
@@ -22,9 +37,7 @@ void OpenTextFile(TextFile& f, OpenResult (*open)(const std::string&), FileMode 
 }
 
 void AssignFile(TextFile& f, std::string_view name) {
-  f.handle.Close();
-  f.mode = FileMode::Closed;
-  f.pos = f.end = 0;
+  Release(f);
   f.line_break = "\r\n";
   f.name.assign(name.substr(0, 255));
 }
@@ -33,23 +46,15 @@ void CloseFile(TextFile& f) {
   if (f.mode == FileMode::Closed) {
     InOutRes = 103;
   } else {
-    bool failed = false;
-    if (f.mode == FileMode::Output && f.pos > 0) {
-      const TransferResult w = WriteOnce(f.handle.get(), f.buffer.data(), f.pos);
-      failed = w.error != 0 || w.count != f.pos;
-    }
-    const int close_error = f.handle.Close();
+    const bool output = f.mode == FileMode::Output;
+    if (output && f.pos > 0) WriteBuffer(f);
     // Closing a written file can be where a delayed write reports that the text never arrived.
-    if (f.mode == FileMode::Output && (failed || close_error != 0)) InOutRes = 101;
-    f.mode = FileMode::Closed;
-    f.pos = f.end = 0;
+    if (f.handle.Close() != 0 && output) InOutRes = 101;
+    Release(f);
   }
   CheckInOut();
 }
 
 CloseOnExit::~CloseOnExit() {
-  if (file_.mode == FileMode::Closed) return;
-  file_.handle.Close();
-  file_.mode = FileMode::Closed;
-  file_.pos = file_.end = 0;
+  if (file_.mode != FileMode::Closed) Release(file_);
 }

@@ -26,6 +26,10 @@ void AssignFile(TextFile& file, std::string_view name);
 // written, or if the close itself fails), and closes the file in every case.
 void CloseFile(TextFile& file);
 
+// Writes the buffered bytes out in one write and empties the buffer; a failed or short write makes
+// the pending code 101.
+void WriteBuffer(TextFile& file);
+
 // Stores the code of a failed system call as the pending code.
 void SetInOutFromOsError(int os_error);
 

@@ -94,7 +94,7 @@ Failure Describe(const std::exception_ptr& error) {
 
 }  // namespace
 
-TApplication::TApplication() {
+TApplication::TApplication() : title_(TitleFromExecutablePath(ExecutablePath())) {
   Application = this;
   qInstallMessageHandler(QuietMessages);
 }
@@ -105,22 +105,17 @@ TApplication::~TApplication() {
   if (Application == this) Application = nullptr;
 }
 
-std::string TApplication::Title() const {
-  return TitleFromExecutablePath(ExecutablePath());
-}
-
 void TApplication::Initialize() {
   terminated_ = false;
-  const std::string title = Title();
   // The window system names the program's windows (WM_CLASS) by these.
-  args_ = {ExecutablePath(), "-name", title};
+  args_ = {ExecutablePath(), "-name", title_};
   for (std::string& a : args_) argv_.push_back(a.data());
   argv_.push_back(nullptr);
   argc_ = static_cast<int>(args_.size());
   platform_ = std::make_unique<Platform>(argc_, argv_.data());
   platform_started = true;
-  QApplication::setApplicationName(QString::fromStdString(title));
-  QGuiApplication::setDesktopFileName(QString::fromStdString(title));
+  QApplication::setApplicationName(QString::fromStdString(title_));
+  QGuiApplication::setDesktopFileName(QString::fromStdString(title_));
   QGuiApplication::setQuitOnLastWindowClosed(false);
   initialized_ = true;
   if (const std::optional<QByteArray> icon = FindResource("ICON", "MAINICON"))

@@ -32,7 +32,7 @@ class TApplication : public TObject {
   void HandleException(TObject* Sender);
 
   TForm* MainForm() const { return main_form_; }
-  std::string Title() const;
+  std::string Title() const { return title_; }
   bool Terminated() const { return terminated_; }
   bool Initialized() const { return initialized_; }
   bool MessagesOff() const { return messages_off_; }
@@ -45,6 +45,7 @@ class TApplication : public TObject {
   void ShowException(const std::string& message);
   void Adopt(std::unique_ptr<TForm> form);
 
+  const std::string title_;  // made from the executable's name, which does not change
   std::unique_ptr<QApplication> platform_;
   int argc_ = 0;
   std::vector<std::string> args_;
