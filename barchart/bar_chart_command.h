@@ -7,7 +7,7 @@
 
 #include "platform/widgets/image.h"
 #include "platform/widgets/memo.h"
-#include "valuefile/text_file.h"
+#include "textfile/text_file.h"
 
 struct BarChartState {
   TextFile& SUBOR;

@@ -13,7 +13,7 @@
 #include "mainwindow/form1.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/form_reader.h"
-#include "valuefile/reader.h"
+#include "textfile/text_file.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 #include "bench/memory.h"
 #include "bench/value_files.h"
-#include "valuefile/reader.h"
+#include "textfile/text_file.h"
 
 namespace {
 

@@ -1,7 +1,6 @@
 #include "mainwindow/form1.h"
 
 #include "barchart/bar_chart_command.h"
-#include "mainwindow/click_probe.h"
 #include "mainwindow/unit_state.h"
 #include "statistics/statistics_command.h"
 
@@ -30,11 +29,9 @@ const TFormClass& TForm1::Class() {
 }
 
 void TForm1::Button1Click(TObject*) {
-  NoteClick("Button1Click");
   RunStatistics({SUBOR, VISTUP, VISKA, PRIEMER, SUCET, POCET});
 }
 
 void TForm1::Nakresli_grafClick(TObject*) {
-  NoteClick("Nakresli_grafClick");
   RunBarChart(*Image1, *Memo1, {SUBOR, VISKA, X1, X2, Y1, Y2});
 }

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "valuefile/text_file.h"
+#include "textfile/text_file.h"
 
 extern TextFile SUBOR, VISTUP;
 extern int32_t VISKA;

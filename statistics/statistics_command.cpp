@@ -1,17 +1,7 @@
 #include "statistics/statistics_command.h"
 
-#include "app/errors/runtime_errors.h"
-#include "statistics/text_writer.h"
-#include "valuefile/reader.h"
-
-namespace {
-
-// The unit's numbers wrap at 32 bits: sums are taken on the values widened to 64 bits.
-int32_t Low32(int64_t v) {
-  return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(v)));
-}
-
-}  // namespace
+#include "errors/runtime_errors.h"
+#include "textfile/wrap32.h"
 
 void RunStatistics(const StatisticsState& s) {
   s.SUCET = 0;
@@ -21,13 +11,13 @@ void RunStatistics(const StatisticsState& s) {
   Reset(s.SUBOR);
   while (!Eof(s.SUBOR)) {
     Readln(s.SUBOR, s.VISKA);
-    s.SUCET = Low32(int64_t{s.SUCET} + s.VISKA);
-    s.POCET = Low32(int64_t{s.POCET} + 1);
+    s.SUCET = Wrap32(int64_t{s.SUCET} + s.VISKA);
+    s.POCET = Wrap32(int64_t{s.POCET} + 1);
   }
   CloseFile(s.SUBOR);
 
   if (s.POCET == 0) RaiseRunError(200);
-  s.PRIEMER = Low32(int64_t{s.SUCET} / int64_t{s.POCET});
+  s.PRIEMER = Wrap32(int64_t{s.SUCET} / int64_t{s.POCET});
 
   AssignFile(s.VISTUP, "vistup.txt");
   CloseOnExit release_result(s.VISTUP);

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "valuefile/text_file.h"
+#include "textfile/text_file.h"
 
 struct StatisticsState {
   TextFile& SUBOR;

@@ -11,12 +11,32 @@
 
 namespace {
 
-int injected_errno = 0;
-int reads_before_injection = 0;
-int injected_close_errno = 0;
-
 int LastError() {
   return OsErrorFromErrno(errno);
+}
+
+OpenResult Fail(int error) {
+  OpenResult r;
+  r.error = error;
+  return r;
+}
+
+// Opens without blocking, which keeps a FIFO from holding the program until its other end comes,
+// and refuses a directory, which a plain open would take.
+OpenResult OpenNonBlocking(const std::string& name, int flags, struct stat& st) {
+  OpenResult r;
+  r.file = FileDescriptor(::open(name.c_str(), flags | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666));
+  if (!r.file.IsOpen()) return Fail(LastError());
+  if (fstat(r.file.get(), &st) != 0) return Fail(LastError());
+  if (S_ISDIR(st.st_mode)) return Fail(os_error::kAccessDenied);
+  return r;
+}
+
+// From here on reads and writes wait for their data as usual.
+int MakeBlocking(int fd) {
+  const int flags = fcntl(fd, F_GETFL);
+  if (flags < 0 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) return LastError();
+  return 0;
 }
 
 // Allows no other opener: an exclusive lock, which every program that locks respects.
@@ -43,47 +63,26 @@ TransferResult Transfer(Call call) {
   return r;
 }
 
-OpenResult Fail(int error) {
-  OpenResult r;
-  r.error = error;
-  return r;
-}
-
 }  // namespace
+
+int CloseDescriptor(int fd) {
+  if (fd < 0) return 0;
+  return ::close(fd) == 0 || errno == EINTR ? 0 : LastError();
+}
 
 FileDescriptor& FileDescriptor::operator=(FileDescriptor&& other) noexcept {
   if (this != &other) {
-    Close();
-    fd_ = other.fd_;
-    other.fd_ = -1;
+    CloseDescriptor(Release());
+    fd_ = other.Release();
   }
   return *this;
 }
 
-int FileDescriptor::Close() {
-  if (fd_ < 0) return 0;
-  const int fd = fd_;
-  fd_ = -1;
-  // The descriptor is gone whatever close reports, so it is never retried.
-  const bool closed = ::close(fd) == 0 || errno == EINTR;
-  if (injected_close_errno != 0) {
-    errno = injected_close_errno;
-    injected_close_errno = 0;
-    return LastError();
-  }
-  return closed ? 0 : LastError();
-}
-
 OpenResult OpenExistingForReading(const std::string& name) {
-  // Not blocking here keeps a FIFO from holding the program until a writer comes.
-  OpenResult r;
-  r.file = FileDescriptor(::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
-  if (!r.file.IsOpen()) return Fail(LastError());
   struct stat st;
-  if (fstat(r.file.get(), &st) != 0) return Fail(LastError());
-  if (S_ISDIR(st.st_mode)) return Fail(os_error::kAccessDenied);
-  const int flags = fcntl(r.file.get(), F_GETFL);
-  if (flags < 0 || fcntl(r.file.get(), F_SETFL, flags & ~O_NONBLOCK) != 0) return Fail(LastError());
+  OpenResult r = OpenNonBlocking(name, O_RDONLY, st);
+  if (r.error != 0) return r;
+  if (const int error = MakeBlocking(r.file.get())) return Fail(error);
   if (const int error = LockExclusively(r.file.get())) return Fail(error);
   return r;
 }
@@ -93,42 +92,20 @@ OpenResult CreateForWriting(const std::string& name) {
   if (stat(name.c_str(), &st) == 0 && !S_ISDIR(st.st_mode) &&
       (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
     return Fail(os_error::kAccessDenied);
-  OpenResult r;
   // Not truncated at open: a file another program holds must keep its content.
-  r.file = FileDescriptor(
-      ::open(name.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666));
-  if (!r.file.IsOpen()) return Fail(LastError());
-  if (fstat(r.file.get(), &st) != 0) return Fail(LastError());
-  if (S_ISDIR(st.st_mode)) return Fail(os_error::kAccessDenied);
+  OpenResult r = OpenNonBlocking(name, O_WRONLY | O_CREAT, st);
+  if (r.error != 0) return r;
   if (const int error = LockExclusively(r.file.get())) return Fail(error);
-  const int flags = fcntl(r.file.get(), F_GETFL);
-  if (flags < 0 || fcntl(r.file.get(), F_SETFL, flags & ~O_NONBLOCK) != 0) return Fail(LastError());
+  if (const int error = MakeBlocking(r.file.get())) return Fail(error);
   // Devices such as /dev/full are written to, never truncated.
   if (S_ISREG(st.st_mode) && ftruncate(r.file.get(), 0) != 0) return Fail(LastError());
   return r;
 }
 
 TransferResult ReadSome(int fd, void* buffer, size_t size) {
-  TransferResult r;
-  if (injected_errno != 0) {
-    if (reads_before_injection == 0) {
-      r.error = OsErrorFromErrno(injected_errno);
-      return r;
-    }
-    --reads_before_injection;
-  }
   return Transfer([&] { return ::read(fd, buffer, size); });
 }
 
 TransferResult WriteOnce(int fd, const void* buffer, size_t size) {
   return Transfer([&] { return ::write(fd, buffer, size); });
-}
-
-void InjectCloseFailureForTesting(int errno_value) {
-  injected_close_errno = errno_value;
-}
-
-void InjectReadFailureForTesting(int errno_value, int after) {
-  injected_errno = errno_value;
-  reads_before_injection = after;
 }

@@ -5,21 +5,29 @@
 #include <cstddef>
 #include <string>
 
+// Closes `fd`; the descriptor is gone whatever it reports, so it is never retried. Returns the
+// error number of a close that reported a failure, or 0.
+int CloseDescriptor(int fd);
+
 // Owns one descriptor; closes it when destroyed.
 class FileDescriptor {
  public:
   FileDescriptor() = default;
   explicit FileDescriptor(int fd) : fd_(fd) {}
-  FileDescriptor(FileDescriptor&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
+  FileDescriptor(FileDescriptor&& other) noexcept : fd_(other.Release()) {}
   FileDescriptor& operator=(FileDescriptor&& other) noexcept;
   FileDescriptor(const FileDescriptor&) = delete;
   FileDescriptor& operator=(const FileDescriptor&) = delete;
-  ~FileDescriptor() { Close(); }
+  ~FileDescriptor() { CloseDescriptor(Release()); }
 
   int get() const { return fd_; }
   bool IsOpen() const { return fd_ >= 0; }
-  // Closes the descriptor (always); returns the error number of a close that reported a failure.
-  int Close();
+  // Gives the descriptor up to the caller, who closes it.
+  int Release() {
+    const int fd = fd_;
+    fd_ = -1;
+    return fd;
+  }
 
  private:
   int fd_ = -1;
@@ -46,9 +54,3 @@ OpenResult CreateForWriting(const std::string& name);
 TransferResult ReadSome(int fd, void* buffer, size_t size);
 // One write of `size` bytes (a short write reports the bytes written and no error).
 TransferResult WriteOnce(int fd, const void* buffer, size_t size);
-
-// Tests make the next reads fail as a vanished network volume or a broken pipe would:
-// `errno_value` for every read from the `after`-th on (0: the next). 0 turns it off.
-void InjectReadFailureForTesting(int errno_value, int after = 0);
-// Tests make the next close report `errno_value`, as a delayed write error would. 0 turns it off.
-void InjectCloseFailureForTesting(int errno_value);

@@ -11,10 +11,10 @@
 #include <cstdlib>
 #include <new>
 
-#include "app/errors/runtime_errors.h"
+#include "errors/runtime_errors.h"
 #include "platform/os/executable.h"
 #include "platform/os/resources.h"
-#include "platform/widgets/memo.h"
+#include "platform/widgets/deferred_work.h"
 #include "platform/widgets/message_dialog.h"
 #include "platform/widgets/title.h"
 
@@ -145,7 +145,7 @@ void TApplication::HandleException(TObject*) {
   // A failure while another is being reported: end at once, showing nothing more.
   if (reporting_) _exit(0);
   reporting_ = true;
-  TMemo::FlushAll();  // what the command listed shows behind the dialog
+  CompleteDeferredWork();  // what the command did shows behind the dialog
   if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
   const std::exception_ptr error = std::current_exception();
   const Failure failure = error ? Describe(error) : Failure{false, "Unknown exception"};
@@ -182,7 +182,7 @@ void DeliverClick(const TNotifyEvent& handler, TObject* Sender) {
   } catch (...) {
     Application->HandleException(nullptr);
   }
-  TMemo::FlushAll();
+  CompleteDeferredWork();
 }
 
 int RunProgram(void (*steps)()) {

@@ -33,9 +33,6 @@ class TApplication : public TObject {
 
   TForm* MainForm() const { return main_form_; }
   std::string Title() const { return title_; }
-  bool Terminated() const { return terminated_; }
-  bool Initialized() const { return initialized_; }
-  bool MessagesOff() const { return messages_off_; }
 
   // The start-up catch point: reports a failure that escaped the program's own start-up steps
   // and returns the exit code the program ends with.

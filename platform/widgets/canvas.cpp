@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/errors/exceptions.h"
+#include "errors/exceptions.h"
 #include "platform/widgets/image.h"
 
 namespace {
@@ -14,18 +14,21 @@ QRgb ToRgb(TColor c) {
   return qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
 }
 
-void Fill(QImage& image, int64_t left, int64_t top, int64_t right, int64_t bottom, TColor color) {
+// Fills what lies on the surface; returns that part, empty when nothing did.
+QRect Fill(QImage& image, int64_t left, int64_t top, int64_t right, int64_t bottom, TColor color) {
   left = std::max<int64_t>(left, 0);
   top = std::max<int64_t>(top, 0);
   right = std::min<int64_t>(right, image.width());
   bottom = std::min<int64_t>(bottom, image.height());
-  if (left >= right || top >= bottom) return;
+  if (left >= right || top >= bottom) return {};
   const QRgb rgb = ToRgb(color);
   uchar* const bits = image.bits();
   for (int64_t y = top; y < bottom; ++y) {
     auto* line = reinterpret_cast<QRgb*>(bits + y * image.bytesPerLine());
     std::fill(line + left, line + right, rgb);
   }
+  return QRect(QPoint(static_cast<int>(left), static_cast<int>(top)),
+               QPoint(static_cast<int>(right - 1), static_cast<int>(bottom - 1)));
 }
 
 }  // namespace
@@ -37,8 +40,8 @@ QImage& TCanvas::Surface() {
 }
 
 void TCanvas::FillRect(const TRect& r) {
-  Fill(Surface(), r.Left, r.Top, r.Right, r.Bottom, Brush.Color);
-  owner_.update();
+  const QRect changed = Fill(Surface(), r.Left, r.Top, r.Right, r.Bottom, Brush.Color);
+  if (!changed.isEmpty()) owner_.update(changed);
 }
 
 void TCanvas::Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
@@ -46,9 +49,8 @@ void TCanvas::Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   if (left > right) std::swap(left, right);
   if (top > bottom) std::swap(top, bottom);
   QImage& surface = Surface();
-  if (left < right && top < bottom) {
-    Fill(surface, left, top, right, bottom, Pen.Color);
-    Fill(surface, left + 1, top + 1, right - 1, bottom - 1, Brush.Color);
-  }
-  owner_.update();
+  if (left >= right || top >= bottom) return;
+  const QRect changed = Fill(surface, left, top, right, bottom, Pen.Color);
+  Fill(surface, left + 1, top + 1, right - 1, bottom - 1, Brush.Color);
+  if (!changed.isEmpty()) owner_.update(changed);
 }

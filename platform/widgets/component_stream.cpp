@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "app/errors/exceptions.h"
+#include "errors/exceptions.h"
 
 namespace {
 

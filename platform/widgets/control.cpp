@@ -3,12 +3,7 @@
 #include <QString>
 #include <QWidget>
 
-#include <array>
-
-#include "app/errors/exceptions.h"
-#include "platform/widgets/button.h"
-#include "platform/widgets/image.h"
-#include "platform/widgets/memo.h"
+#include "errors/exceptions.h"
 
 bool SameName(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
@@ -19,14 +14,6 @@ bool SameName(std::string_view a, std::string_view b) {
     if (lower(a[i]) != lower(b[i])) return false;
   }
   return true;
-}
-
-const TControlClass* FindRegisteredClass(std::string_view name) {
-  static const std::array<const TControlClass*, 3> kClasses = {&TButton::Class, &TMemo::Class,
-                                                               &TImage::Class};
-  for (const TControlClass* c : kClasses)
-    if (SameName(c->name, name)) return c;
-  return nullptr;
 }
 
 void TControl::SetName(std::string name) {

@@ -46,7 +46,4 @@ class TControl : public TObject {
   int tab_order_ = -1;
 };
 
-// The classes registered with the layer, found by name without regard to letter case.
-const TControlClass* FindRegisteredClass(std::string_view name);
-
 bool SameName(std::string_view a, std::string_view b);

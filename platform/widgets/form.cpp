@@ -24,13 +24,13 @@ void TForm::SetProperty(const StreamProperty& p) {
 }
 
 void TForm::ApplyTabOrder() {
-  std::vector<TControl*> stops;
+  tab_stops_.clear();
   for (TControl* c : controls_)
-    if (c->TabOrder() >= 0) stops.push_back(c);
-  std::stable_sort(stops.begin(), stops.end(),
+    if (c->TabOrder() >= 0) tab_stops_.push_back(c);
+  std::stable_sort(tab_stops_.begin(), tab_stops_.end(),
                    [](TControl* a, TControl* b) { return a->TabOrder() < b->TabOrder(); });
-  for (size_t i = 1; i < stops.size(); ++i)
-    QWidget::setTabOrder(&stops[i - 1]->Widget(), &stops[i]->Widget());
+  for (size_t i = 1; i < tab_stops_.size(); ++i)
+    QWidget::setTabOrder(&tab_stops_[i - 1]->Widget(), &tab_stops_[i]->Widget());
 }
 
 void TForm::closeEvent(QCloseEvent* event) {
@@ -39,13 +39,15 @@ void TForm::closeEvent(QCloseEvent* event) {
 }
 
 // Nothing names a control to start with, so the first one in tab order that can take the focus
-// gets it.
+// gets it. The focus chain is circular and may start elsewhere when the controls were created in
+// another order.
 void TForm::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (focusWidget() != nullptr) return;
-  for (QWidget* w = nextInFocusChain(); w != this; w = w->nextInFocusChain()) {
-    if (w->isVisibleTo(this) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
-      w->setFocus(Qt::TabFocusReason);
+  for (TControl* c : tab_stops_) {
+    QWidget& w = c->Widget();
+    if (w.isVisibleTo(this) && w.isEnabled() && (w.focusPolicy() & Qt::TabFocus)) {
+      w.setFocus(Qt::TabFocusReason);
       return;
     }
   }

@@ -56,4 +56,5 @@ class TForm : public QWidget, public TControl {
 
  private:
   std::vector<TControl*> controls_;
+  std::vector<TControl*> tab_stops_;  // in tab order
 };

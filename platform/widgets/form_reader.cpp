@@ -1,9 +1,23 @@
 #include "platform/widgets/form_reader.h"
 
-#include "app/errors/exceptions.h"
+#include <array>
+
+#include "errors/exceptions.h"
 #include "platform/os/resources.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/image.h"
+#include "platform/widgets/memo.h"
 
 namespace {
+
+// The control classes a description may name besides those of the window's own fields.
+const TControlClass* FindRegisteredClass(std::string_view name) {
+  static const std::array<const TControlClass*, 3> kClasses = {&TButton::Class, &TMemo::Class,
+                                                               &TImage::Class};
+  for (const TControlClass* c : kClasses)
+    if (SameName(c->name, name)) return c;
+  return nullptr;
+}
 
 const TControlClass* FindClass(const TFormClass& type, std::string_view name) {
   for (const TFieldEntry& f : type.fields)

@@ -3,7 +3,7 @@
 #include <cctype>
 #include <charconv>
 
-#include "app/errors/exceptions.h"
+#include "errors/exceptions.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/errors/exceptions.h"
+#include "errors/exceptions.h"
 #include "platform/widgets/component_stream.h"
 #include "platform/widgets/form_text.h"
 

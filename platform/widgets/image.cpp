@@ -1,22 +1,21 @@
 #include "platform/widgets/image.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 #include "platform/widgets/form.h"
-
-namespace {
-bool refuse_surfaces = false;
-}
 
 const TControlClass TImage::Class = {"TImage",
                                      [](TForm& owner) -> TControl& { return *new TImage(&owner); }};
 
 TImage::TImage(QWidget* parent) : QWidget(parent), TControl(static_cast<QWidget&>(*this)) {
   setFocusPolicy(Qt::NoFocus);
+  // The picture stays where it is when the window grows: only newly shown parts need painting.
+  setAttribute(Qt::WA_StaticContents);
 }
 
 TCanvas& TImage::Canvas() {
-  if (!picture_ && !refuse_surfaces) {
+  if (!picture_) {
     QImage surface(width(), height(), QImage::Format_RGB32);
     if (!surface.isNull()) {
       surface.fill(0);
@@ -27,12 +26,9 @@ TCanvas& TImage::Canvas() {
   return canvas_;
 }
 
-void TImage::paintEvent(QPaintEvent*) {
+void TImage::paintEvent(QPaintEvent* event) {
   if (!picture_) return;
   QPainter painter(this);
-  painter.drawImage(0, 0, *picture_);
-}
-
-void TImage::RefuseSurfacesForTesting(bool refuse) {
-  refuse_surfaces = refuse;
+  const QRect area = event->rect();
+  painter.drawImage(area.topLeft(), *picture_, area);
 }

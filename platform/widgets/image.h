@@ -20,12 +20,8 @@ class TImage : public QWidget, public TControl {
   TCanvas& Canvas();
   TRect ClientRect() const { return {0, 0, width(), height()}; }
   int32_t Height() const { return height(); }
-  int32_t Width() const { return width(); }
   // The picture, or none before the first request of the canvas (or when it could not be made).
   QImage* Surface() { return picture_ ? &*picture_ : nullptr; }
-
-  // Tests make the surface impossible to get, as exhausted drawing resources would.
-  static void RefuseSurfacesForTesting(bool refuse);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

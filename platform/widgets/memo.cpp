@@ -4,21 +4,8 @@
 #include <QTextBlock>
 #include <QTextCursor>
 
-#include <algorithm>
-#include <vector>
-
-#include "app/errors/exceptions.h"
+#include "errors/exceptions.h"
 #include "platform/widgets/form.h"
-
-namespace {
-
-// The text boxes holding gathered lines.
-std::vector<TMemo*>& Pending() {
-  static std::vector<TMemo*> memos;
-  return memos;
-}
-
-}  // namespace
 
 const TControlClass TMemo::Class = {"TMemo",
                                     [](TForm& owner) -> TControl& { return *new TMemo(&owner); }};
@@ -32,7 +19,7 @@ TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent), TControl(static_cast<QWi
 }
 
 TMemo::~TMemo() {
-  std::erase(Pending(), this);
+  Withdraw(*this);
 }
 
 void TMemo::SetProperty(const StreamProperty& p) {
@@ -59,29 +46,19 @@ bool TMemo::EndsWithLineBreak() const {
 void TMemoLines::Append(std::string_view line) {
   std::string& pending = memo_.pending_;
   if (pending.empty()) {
-    Pending().push_back(&memo_);
+    Defer(memo_);
     if (!memo_.EndsWithLineBreak()) pending += '\n';
   }
   pending.append(line);
   pending += '\n';
 }
 
-void TMemo::Flush() {
+void TMemo::Complete() {
   if (pending_.empty()) return;
-  std::erase(Pending(), this);
   QTextCursor end(document());
   end.movePosition(QTextCursor::End);
   end.beginEditBlock();  // one change for the layout and the undo history, however many lines
   end.insertText(QString::fromLatin1(pending_.data(), static_cast<qsizetype>(pending_.size())));
   end.endEditBlock();
   pending_.clear();
-}
-
-QString TMemo::Text() {
-  Flush();
-  return toPlainText();
-}
-
-void TMemo::FlushAll() {
-  while (!Pending().empty()) Pending().back()->Flush();
 }

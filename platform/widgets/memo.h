@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/widgets/control.h"
+#include "platform/widgets/deferred_work.h"
 
 class TMemo;
 
@@ -21,7 +22,7 @@ class TMemoLines {
   TMemo& memo_;
 };
 
-class TMemo : public QPlainTextEdit, public TControl {
+class TMemo : public QPlainTextEdit, public TControl, private DeferredWork {
  public:
   static const TControlClass Class;
   explicit TMemo(QWidget* parent);
@@ -29,16 +30,11 @@ class TMemo : public QPlainTextEdit, public TControl {
 
   void SetProperty(const StreamProperty& property) override;
   TMemoLines Lines() { return TMemoLines(*this); }
-  // The whole text, lines separated by "\n", with every appended line in it.
-  QString Text();
-
-  // Appended lines are gathered and reach the text box in one edit: here, which runs before the
-  // window is next painted or any dialog opens.
-  static void FlushAll();
 
  private:
   friend class TMemoLines;
-  void Flush();
+  // Appended lines are gathered and reach the text box in one edit, once the command is done.
+  void Complete() override;
   bool EndsWithLineBreak() const;
 
   std::string pending_;

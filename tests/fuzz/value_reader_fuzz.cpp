@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "app/errors/runtime_errors.h"
-#include "valuefile/reader.h"
+#include "errors/runtime_errors.h"
+#include "textfile/text_file.h"
 
 namespace {
 

@@ -1,14 +1,15 @@
 #include "tests/support/value_reading.h"
 
-#include "app/errors/exceptions.h"
-#include "valuefile/reader.h"
+#include "errors/exceptions.h"
 
-ReadOutcome ReadValueFile(const std::string& path, int32_t variable_before) {
+ReadOutcome ReadValueFile(const std::string& path, int32_t variable_before,
+                          const FileSteps& steps) {
   ReadOutcome o;
   o.variable = variable_before;
   TextFile file;
   try {
     AssignFile(file, path);
+    file.steps = steps;
     CloseOnExit release(file);
     Reset(file);
     while (!Eof(file)) {

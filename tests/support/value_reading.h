@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "textfile/text_file.h"
+
 struct ReadOutcome {
   std::vector<int32_t> values;
   int code = 0;          // the EInOutError code raised, 0 for none, -1 for another kind
@@ -12,4 +14,6 @@ struct ReadOutcome {
   int32_t variable = 0;  // the variable read into, after the run
 };
 
-ReadOutcome ReadValueFile(const std::string& path, int32_t variable_before = 12345);
+// `steps` stand in for the system's read, write and close.
+ReadOutcome ReadValueFile(const std::string& path, int32_t variable_before = 12345,
+                          const FileSteps& steps = {});

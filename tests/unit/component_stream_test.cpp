@@ -2,7 +2,7 @@
 
 #include <QByteArray>
 
-#include "app/errors/exceptions.h"
+#include "errors/exceptions.h"
 #include "platform/os/resources.h"
 #include "platform/widgets/component_stream.h"
 #include "platform/widgets/form_text.h"

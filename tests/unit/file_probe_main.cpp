@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/errors/exceptions.h"
+#include "errors/exceptions.h"
 #include "statistics/statistics_command.h"
 #include "tests/support/value_reading.h"
 

@@ -4,7 +4,7 @@
 #include <map>
 #include <typeindex>
 
-#include "app/errors/runtime_errors.h"
+#include "errors/runtime_errors.h"
 
 namespace {
 

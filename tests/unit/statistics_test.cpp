@@ -7,12 +7,13 @@
 #include <cstdio>
 #include <string>
 
-#include "app/errors/exceptions.h"
+#include "errors/exceptions.h"
 #include "platform/os/file.h"
 #include "statistics/statistics_command.h"
-#include "statistics/text_writer.h"
+#include "tests/support/file_probe_run.h"
 #include "tests/support/lock_holder.h"
 #include "tests/support/temp_dir.h"
+#include "textfile/text_file.h"
 
 namespace {
 
@@ -151,75 +152,21 @@ TEST_F(Statistics, AFullDiskIsCode101AndTheFileIsClosed) {
   EXPECT_FALSE(vistup_.handle.IsOpen());
 }
 
-TEST_F(Statistics, AFailedCloseOfTheResultFileIsCode101) {
-  dir_.Write("subor.txt", "5\r\n7\r\n10\r\n");
-  TextFile f;
-  AssignFile(f, dir_.File("vistup.txt"));
-  Rewrite(f);
-  Write(f, "x", 0);
-  InjectCloseFailureForTesting(EIO);
-  try {
-    CloseFile(f);
-    ADD_FAILURE() << "a failed close was taken as success";
-  } catch (const EInOutError& e) {
-    EXPECT_EQ(e.ErrorCode, 101);
-  }
-  EXPECT_FALSE(f.handle.IsOpen());
-}
-
-TEST_F(Statistics, TheTextReachesTheFileInOneWriteAtClose) {
-  TextFile f;
-  AssignFile(f, dir_.File("vistup.txt"));
-  Rewrite(f);
-  Write(f, "priemer je: ", 0);
-  Write(f, -12, 0);
-  Writeln(f);
-  struct stat st;
-  ASSERT_EQ(stat(dir_.File("vistup.txt").c_str(), &st), 0);
-  EXPECT_EQ(st.st_size, 0) << "nothing is written before the close";
-  Write(f, "ab", 5);
-  CloseFile(f);
-  EXPECT_EQ(Result(), "priemer je: -12\r\n   ab");
-}
-
-TEST_F(Statistics, TheWriterFlushesAFullBuffer) {
-  TextFile f;
-  AssignFile(f, dir_.File("vistup.txt"));
-  Rewrite(f);
-  const std::string text(600, 'y');
-  Write(f, text, 0);
-  CloseFile(f);
-  EXPECT_EQ(Result(), text);
-}
-
 // Refusals the superuser never meets, and a write-protected medium.
 TEST_F(Statistics, AFolderWithoutWritePermissionIsRefusedToAnUnprivilegedUser) {
   ASSERT_EQ(chmod(dir_.path().c_str(), 0555), 0);
   dir_.Write("subor.txt", "5\r\n");
-  const std::string run =
-      geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
-  FILE* p = popen((run + FILE_PROBE_PROGRAM + " statistics").c_str(), "r");
-  ASSERT_NE(p, nullptr);
-  char line[128] = {};
-  ASSERT_NE(fgets(line, sizeof line, p), nullptr);
-  pclose(p);
-  EXPECT_STREQ(line, "code 5\n");
+  EXPECT_EQ(RunFileProbeUnprivileged("statistics", dir_.path()).line, "code 5\n");
 }
 
 TEST_F(Statistics, AReadOnlyFileSystemIsCode150) {
   if (geteuid() != 0) GTEST_SKIP() << "mounting needs root";
   const std::string mnt = dir_.File("ro");
   ASSERT_EQ(mkdir(mnt.c_str(), 0755), 0);
-  const std::string script = "unshare -m sh -c \"mount -t tmpfs tmpfs " + mnt +
-                             " && printf '5\\r\\n' > " + mnt +
-                             "/subor.txt && mount -o remount,ro " + mnt + " && cd " + mnt + " && " +
-                             FILE_PROBE_PROGRAM + " statistics\"";
-  FILE* p = popen(script.c_str(), "r");
-  ASSERT_NE(p, nullptr);
-  char line[128] = {};
-  ASSERT_NE(fgets(line, sizeof line, p), nullptr);
-  pclose(p);
-  EXPECT_STREQ(line, "Unknown Run-Time error : 150\n");
+  const std::string script =
+      "unshare -m sh -c \"mount -t tmpfs tmpfs " + mnt + " && printf '5\\r\\n' > " + mnt +
+      "/subor.txt && mount -o remount,ro " + mnt + " && cd " + mnt + " && {probe} statistics\"";
+  EXPECT_EQ(RunFileProbeScript(script).line, "Unknown Run-Time error : 150\n");
 }
 
 }  // namespace

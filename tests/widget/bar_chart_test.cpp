@@ -51,8 +51,6 @@ class BarChart : public testing::Test {
     ReadFormDescription(*form_, TForm1::Class());
     form_->show();
   }
-  void TearDown() override { TImage::RefuseSurfacesForTesting(false); }
-
   void Values(const std::string& bytes) { dir_.Write("subor.txt", bytes); }
   // Clicks Nakresli_graf; a dialog, if one opens, is answered with OK and returned.
   DialogSeen Click(std::function<void()> while_open = {}) {
@@ -62,7 +60,7 @@ class BarChart : public testing::Test {
     return seen;
   }
   std::string Chart() { return Compare(*form_->Image1->Surface(), expected_); }
-  QString Lines() { return form_->Memo1->Text(); }
+  QString Lines() { return form_->Memo1->toPlainText(); }
 
   TempDir dir_;
   std::unique_ptr<TForm1> form_;
@@ -194,14 +192,17 @@ TEST_F(BarChart, AMalformedThirdLineKeepsTheFirstTwoBarsAndLines) {
 
 TEST_F(BarChart, NoSurfaceMeansInvalidOperationBeforeTheFileIsOpened) {
   Values("5\r\n");
-  TImage::RefuseSurfacesForTesting(true);
+  // An image control without an area can have no surface to draw on.
+  const QRect designed = form_->Image1->geometry();
+  form_->Image1->setGeometry(designed.x(), designed.y(), 0, 0);
   {
     LockHolder other(dir_.File("subor.txt"));  // an open would fail with code 5
     const DialogSeen seen = Click();
     EXPECT_EQ(seen.text.substr(0, 30), "Canvas does not allow drawing.");
   }
   EXPECT_EQ(Lines(), "Memo1");
-  TImage::RefuseSurfacesForTesting(false);
+  EXPECT_EQ(form_->Image1->Surface(), nullptr);
+  form_->Image1->setGeometry(designed);
   EXPECT_FALSE(Click().shown) << "the next run tries again";
   expected_ = Expected({5});
   EXPECT_EQ(Chart(), "");

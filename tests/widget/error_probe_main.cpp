@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <string>
 
-#include "app/errors/runtime_errors.h"
+#include "errors/runtime_errors.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/button.h"
 #include "tests/widget/dialog_probe.h"

@@ -7,7 +7,7 @@
 #include <memory>
 #include <new>
 
-#include "app/errors/runtime_errors.h"
+#include "errors/runtime_errors.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/form_reader.h"
@@ -113,7 +113,6 @@ TEST_F(ErrorReport, AfterOkTheWindowWorksAndTheNextClickRunsAgain) {
   EXPECT_TRUE(first.shown);
   EXPECT_EQ(InOutRes, 0);
   EXPECT_TRUE(form_->isVisible());
-  EXPECT_FALSE(Application->Terminated());
   const DialogSeen second = ClickAndAnswerOk([] { RaiseRunError(2); });
   EXPECT_TRUE(second.shown);
   EXPECT_EQ(form_->runs, 2);
@@ -125,8 +124,9 @@ TEST_F(ErrorReport, EnterAnswersOk) {
   const auto answering = AnswerNextDialog(Answer::Enter, seen);
   form_->Go->click();
   EXPECT_TRUE(seen.shown);
-  EXPECT_FALSE(Application->MessagesOff());
-  EXPECT_FALSE(Application->Terminated());
+  // As after OK, the program goes on reporting.
+  EXPECT_TRUE(ClickAndAnswerOk([] { RaiseRunError(5); }).shown);
+  EXPECT_TRUE(form_->isVisible());
 }
 
 TEST_F(ErrorReport, AbortIsDiscardedSilently) {

@@ -2,7 +2,7 @@
 
 #include <QTest>
 
-#include "app/errors/exceptions.h"
+#include "errors/exceptions.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/form_reader.h"
 #include "platform/widgets/memo.h"

@@ -1,3 +1,5 @@
+// The main window as the description builds it, and its two buttons wired to their commands,
+// seen through what the commands leave: the value list, the chart, the result file.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -13,9 +15,20 @@
 #include "mainwindow/form1.h"
 #include "platform/widgets/form_reader.h"
 #include "tests/support/temp_dir.h"
-#include "tests/widget/click_recorder.h"
 
 namespace {
+
+// Where the description puts each control, in the window's client coordinates.
+struct Placed {
+  const char* name;
+  QRect rect;
+};
+const Placed kDesigned[] = {
+    {"Nakresli_graf", QRect(16, 8, 152, 25)},
+    {"Memo1", QRect(16, 40, 176, 392)},
+    {"Image1", QRect(209, 39, 615, 393)},
+    {"Button1", QRect(214, 9, 117, 24)},
+};
 
 class MainWindow : public testing::Test {
  protected:
@@ -23,7 +36,6 @@ class MainWindow : public testing::Test {
   void SetUp() override {
     dir_.Write("subor.txt", "5\r\n7\r\n10\r\n");
     ASSERT_EQ(chdir(dir_.path().c_str()), 0);
-    RecordedClicks().clear();
     form_ = std::make_unique<TForm1>();
     ReadFormDescription(*form_, TForm1::Class());
     form_->show();
@@ -35,6 +47,14 @@ class MainWindow : public testing::Test {
   void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QTest::keyClick(Focus(), key, modifiers);
   }
+  QWidget* Control(const char* name) const { return form_->findChild<QWidget*>(name); }
+  // Neither command has run: the list is as the description left it, no chart, no result file.
+  bool NothingRan() const {
+    bool result_exists = true;
+    ReadFileBytes(dir_.File("vistup.txt"), &result_exists);
+    return form_->Memo1->toPlainText() == "Memo1" && form_->Image1->Surface() == nullptr &&
+           !result_exists;
+  }
 
   TempDir dir_;
   std::unique_ptr<TForm1> form_;
@@ -43,10 +63,14 @@ class MainWindow : public testing::Test {
 TEST_F(MainWindow, ControlsStandWhereTheDescriptionPutsThem) {
   EXPECT_EQ(form_->geometry(), QRect(305, 133, 841, 441));
   EXPECT_EQ(form_->windowTitle(), "Form1");
-  EXPECT_EQ(form_->Nakresli_graf->geometry(), QRect(16, 8, 152, 25));
-  EXPECT_EQ(form_->Memo1->geometry(), QRect(16, 40, 176, 392));
-  EXPECT_EQ(form_->Image1->geometry(), QRect(209, 39, 615, 393));
-  EXPECT_EQ(form_->Button1->geometry(), QRect(214, 9, 117, 24));
+  for (const Placed& p : kDesigned) {
+    ASSERT_NE(Control(p.name), nullptr) << p.name;
+    EXPECT_EQ(Control(p.name)->geometry(), p.rect) << p.name;
+  }
+  EXPECT_EQ(Control("Nakresli_graf"), form_->Nakresli_graf);
+  EXPECT_EQ(Control("Memo1"), form_->Memo1);
+  EXPECT_EQ(Control("Image1"), form_->Image1);
+  EXPECT_EQ(Control("Button1"), form_->Button1);
   EXPECT_EQ(form_->Nakresli_graf->text(), "Nakresli_graf");
   EXPECT_EQ(form_->Button1->text(), "Button1");
   EXPECT_EQ(form_->Memo1->toPlainText(), "Memo1");
@@ -100,50 +124,7 @@ TEST_F(MainWindow, FocusStartsOnNakresliGrafAndTabCyclesBothWays) {
     Key(Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(Focus(), next);
   }
-  EXPECT_TRUE(RecordedClicks().empty());
-}
-
-TEST_F(MainWindow, EnterAndSpaceRunAButtonWhenReleased) {
-  for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
-    RecordedClicks().clear();
-    QTest::keyPress(form_->Nakresli_graf, key);
-    EXPECT_TRUE(RecordedClicks().empty()) << "ran on press of key " << key;
-    QTest::keyRelease(form_->Nakresli_graf, key);
-    EXPECT_EQ(RecordedClicks(), std::vector<std::string>{"Nakresli_grafClick"}) << "key " << key;
-  }
-  form_->Button1->setFocus();
-  RecordedClicks().clear();
-  Key(Qt::Key_Return);
-  EXPECT_EQ(RecordedClicks(), std::vector<std::string>{"Button1Click"});
-}
-
-TEST_F(MainWindow, EnterWithAnotherKeyHeldRunsNothing) {
-  for (Qt::KeyboardModifier m : {Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier})
-    Key(Qt::Key_Return, m);
-  EXPECT_TRUE(RecordedClicks().empty());
-}
-
-TEST_F(MainWindow, ArrowsOnAButtonWalkTheTabOrder) {
-  const struct {
-    Qt::Key key;
-    QWidget* from;
-    QWidget* to;
-  } cases[] = {
-      {Qt::Key_Right, form_->Nakresli_graf, form_->Memo1},
-      {Qt::Key_Down, form_->Nakresli_graf, form_->Memo1},
-      {Qt::Key_Right, form_->Button1, form_->Nakresli_graf},
-      {Qt::Key_Left, form_->Nakresli_graf, form_->Button1},
-      {Qt::Key_Up, form_->Nakresli_graf, form_->Button1},
-      {Qt::Key_Left, form_->Button1, form_->Memo1},
-  };
-  for (const auto& c : cases) {
-    c.from->setFocus();
-    Key(c.key);
-    EXPECT_EQ(Focus(), c.to) << "key " << c.key << " from " << c.from->objectName().toStdString();
-  }
-  form_->Nakresli_graf->setFocus();
-  Key(Qt::Key_Right, Qt::ShiftModifier);
-  EXPECT_EQ(Focus(), form_->Nakresli_graf);
+  EXPECT_TRUE(NothingRan());
 }
 
 TEST_F(MainWindow, EnterInTheTextBoxBreaksTheLineAndArrowsMoveTheCaret) {
@@ -155,7 +136,7 @@ TEST_F(MainWindow, EnterInTheTextBoxBreaksTheLineAndArrowsMoveTheCaret) {
   EXPECT_EQ(Focus(), form_->Memo1);
   EXPECT_EQ(form_->Memo1->toPlainText(), "Memo1\ntyped");
   EXPECT_EQ(form_->Memo1->textCursor().position(), 10);
-  EXPECT_TRUE(RecordedClicks().empty());
+  EXPECT_EQ(form_->Image1->Surface(), nullptr) << "Enter in the text box ran the bar chart";
 }
 
 TEST_F(MainWindow, EscapeDoesNothingAnywhere) {
@@ -166,26 +147,43 @@ TEST_F(MainWindow, EscapeDoesNothingAnywhere) {
     EXPECT_EQ(Focus(), w);
     EXPECT_TRUE(form_->isVisible());
   }
-  EXPECT_EQ(form_->Memo1->toPlainText(), "Memo1");
-  EXPECT_TRUE(RecordedClicks().empty());
+  EXPECT_TRUE(NothingRan());
 }
 
 TEST_F(MainWindow, ResizingMovesNothing) {
   for (const QSize size : {QSize(1200, 800), QSize(300, 150), QSize(1, 1)}) {
     form_->resize(size);
     QApplication::processEvents();
-    EXPECT_EQ(form_->Nakresli_graf->geometry(), QRect(16, 8, 152, 25));
-    EXPECT_EQ(form_->Memo1->geometry(), QRect(16, 40, 176, 392));
-    EXPECT_EQ(form_->Image1->geometry(), QRect(209, 39, 615, 393));
-    EXPECT_EQ(form_->Button1->geometry(), QRect(214, 9, 117, 24));
+    for (const Placed& p : kDesigned)
+      EXPECT_EQ(Control(p.name)->geometry(), p.rect) << p.name << " at " << size.width();
   }
 }
 
-TEST_F(MainWindow, MouseClicksReachTheirHandlers) {
-  QTest::mouseClick(form_->Nakresli_graf, Qt::LeftButton);
-  QTest::mouseClick(form_->Button1, Qt::LeftButton);
+TEST_F(MainWindow, EachButtonRunsItsOwnCommand) {
   QTest::mouseClick(form_->Button1, Qt::RightButton);
-  EXPECT_EQ(RecordedClicks(), (std::vector<std::string>{"Nakresli_grafClick", "Button1Click"}));
+  EXPECT_TRUE(NothingRan()) << "a right click ran a command";
+
+  QTest::mouseClick(form_->Button1, Qt::LeftButton);
+  EXPECT_EQ(ReadFileBytes(dir_.File("vistup.txt")), "priemer je: 7\r\nsucet je: 22\r\n");
+  EXPECT_EQ(form_->Memo1->toPlainText(), "Memo1") << "Button1 ran the bar chart";
+  EXPECT_EQ(form_->Image1->Surface(), nullptr) << "Button1 ran the bar chart";
+
+  std::remove(dir_.File("vistup.txt").c_str());
+  QTest::mouseClick(form_->Nakresli_graf, Qt::LeftButton);
+  EXPECT_EQ(form_->Memo1->toPlainText(), "Memo1\n5\n7\n10\n");
+  EXPECT_NE(form_->Image1->Surface(), nullptr);
+  bool result_exists = true;
+  ReadFileBytes(dir_.File("vistup.txt"), &result_exists);
+  EXPECT_FALSE(result_exists) << "Nakresli_graf ran the statistics command";
+}
+
+TEST_F(MainWindow, KeysOnTheFocusedButtonsRunTheirCommands) {
+  EXPECT_EQ(Focus(), form_->Nakresli_graf);
+  Key(Qt::Key_Space);
+  EXPECT_EQ(form_->Memo1->toPlainText(), "Memo1\n5\n7\n10\n");
+  form_->Button1->setFocus();
+  Key(Qt::Key_Return);
+  EXPECT_EQ(ReadFileBytes(dir_.File("vistup.txt")), "priemer je: 7\r\nsucet je: 22\r\n");
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
-#include "statistics/text_writer.h"
-
+// The writing side of the text-file handle.
 #include <algorithm>
 #include <charconv>
 
-#include "app/errors/runtime_errors.h"
+#include "errors/runtime_errors.h"
+#include "textfile/handle.h"
+#include "textfile/text_file.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ void Write(TextFile& f, std::string_view text, int width) {
 
 void Write(TextFile& f, int32_t value, int width) {
   char digits[12];
-  const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, value);
+  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
   PutPadded(f, std::string_view(digits, static_cast<size_t>(end - digits)), width);
   CheckInOut();
 }

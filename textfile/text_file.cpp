@@ -1,21 +1,17 @@
-#include "valuefile/text_file.h"
+#include "textfile/text_file.h"
 
-#include "app/errors/runtime_errors.h"
-#include "valuefile/io_codes.h"
+#include "errors/runtime_errors.h"
+#include "textfile/handle.h"
+#include "textfile/io_codes.h"
 
-namespace {
-
-// Closed, with an empty buffer, whatever it was; raises nothing.
 void Release(TextFile& f) {
-  f.handle.Close();
+  if (f.handle.IsOpen()) f.steps.close(f.handle.Release());
   f.mode = FileMode::Closed;
   f.pos = f.end = 0;
 }
 
-}  // namespace
-
 void WriteBuffer(TextFile& f) {
-  const TransferResult w = WriteOnce(f.handle.get(), f.buffer.data(), f.pos);
+  const TransferResult w = f.steps.write(f.handle.get(), f.buffer.data(), f.pos);
   if (w.error != 0 || w.count != f.pos) InOutRes = 101;
   f.pos = 0;
 }
@@ -38,6 +34,7 @@ void OpenTextFile(TextFile& f, OpenResult (*open)(const std::string&), FileMode 
 
 void AssignFile(TextFile& f, std::string_view name) {
   Release(f);
+  f.steps = FileSteps{};
   f.line_break = "\r\n";
   f.name.assign(name.substr(0, 255));
 }
@@ -49,7 +46,7 @@ void CloseFile(TextFile& f) {
     const bool output = f.mode == FileMode::Output;
     if (output && f.pos > 0) WriteBuffer(f);
     // Closing a written file can be where a delayed write reports that the text never arrived.
-    if (f.handle.Close() != 0 && output) InOutRes = 101;
+    if (f.steps.close(f.handle.Release()) != 0 && output) InOutRes = 101;
     Release(f);
   }
   CheckInOut();

@@ -1,4 +1,4 @@
-#include "valuefile/number.h"
+#include "textfile/value_syntax.h"
 
 #include <array>
 
@@ -13,12 +13,11 @@ constexpr auto kDigits = [] {
   return t;
 }();
 
-// Up to 18 decimal digits cannot pass the decimal limit: the common word needs no overflow test.
-constexpr size_t kSafeDecimalDigits = 18;
-
 }  // namespace
 
 bool ParseNumber(std::span<const uint8_t> w, int64_t& value) {
+  const uint8_t* const end = w.data() + w.size();
+  if (!w.empty() && ShortDecimal(w.data(), end, value) == end) return true;
   size_t i = 0;
   bool negative = false;
   if (i < w.size() && (w[i] == '+' || w[i] == '-')) negative = w[i++] == '-';
@@ -39,16 +38,6 @@ bool ParseNumber(std::span<const uint8_t> w, int64_t& value) {
     }
   }
   if (i == w.size()) return false;
-  if (base == 10 && w.size() - i <= kSafeDecimalDigits) {
-    uint64_t magnitude = 0;
-    for (; i < w.size(); ++i) {
-      const unsigned d = static_cast<unsigned>(w[i]) - '0';
-      if (d > 9) return false;
-      magnitude = magnitude * 10 + d;
-    }
-    value = negative ? -static_cast<int64_t>(magnitude) : static_cast<int64_t>(magnitude);
-    return true;
-  }
   const uint64_t limit = base != 10 ? UINT64_MAX : negative ? (uint64_t{1} << 63) : INT64_MAX;
   const uint64_t cutoff = limit / base;
   const unsigned last_digit = static_cast<unsigned>(limit % base);

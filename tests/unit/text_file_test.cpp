@@ -8,21 +8,55 @@
 #include <cstdio>
 #include <string>
 
-#include "app/errors/exceptions.h"
+#include "errors/exceptions.h"
 #include "platform/os/file.h"
 #include "platform/os/os_error.h"
+#include "tests/support/file_probe_run.h"
 #include "tests/support/lock_holder.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/value_reading.h"
-#include "valuefile/io_codes.h"
-#include "valuefile/reader.h"
+#include "textfile/io_codes.h"
+#include "textfile/text_file.h"
 
 namespace {
 
+// Read steps standing in for the system: the first `reads_that_work` reads are real, every later
+// one fails with `read_errno`, as a vanished network volume or a broken pipe would.
+int reads_that_work = 0;
+int read_errno = 0;
+TransferResult FailingRead(int fd, void* buffer, size_t size) {
+  if (reads_that_work > 0) {
+    --reads_that_work;
+    return ReadSome(fd, buffer, size);
+  }
+  TransferResult r;
+  r.error = OsErrorFromErrno(read_errno);
+  return r;
+}
+FileSteps ReadsFailingAfter(int reads, int errno_value) {
+  reads_that_work = reads;
+  read_errno = errno_value;
+  FileSteps steps;
+  steps.read = FailingRead;
+  return steps;
+}
+
+// A close that reports a delayed write error, after really closing.
+int closes_seen = 0;
+int FailingClose(int fd) {
+  ++closes_seen;
+  CloseDescriptor(fd);
+  return os_error::kIoDevice;
+}
+
+std::string ResultBytes(const TempDir& dir) {
+  return ReadFileBytes(dir.File("vistup.txt"));
+}
+
 // Reads and checks that no descriptor was left open by it.
-ReadOutcome ReadCounting(const std::string& path) {
+ReadOutcome ReadCounting(const std::string& path, const FileSteps& steps = {}) {
   const int before = OpenDescriptorCount();
-  ReadOutcome o = ReadValueFile(path);
+  ReadOutcome o = ReadValueFile(path, 12345, steps);
   EXPECT_EQ(OpenDescriptorCount(), before) << "a descriptor stayed open reading " << path;
   return o;
 }
@@ -65,14 +99,9 @@ TEST(ValueFileOpen, UnreadableFileIsCode5ForAnUnprivilegedUser) {
   ASSERT_EQ(chmod(dir.path().c_str(), 0755), 0);
   const std::string path = dir.Write("subor.txt", "5\r\n");
   ASSERT_EQ(chmod(path.c_str(), 0), 0);
-  const std::string run =
-      geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
-  FILE* p = popen((run + FILE_PROBE_PROGRAM + " read " + path).c_str(), "r");
-  ASSERT_NE(p, nullptr);
-  char line[128] = {};
-  ASSERT_NE(fgets(line, sizeof line, p), nullptr);
-  EXPECT_EQ(pclose(p), 0);
-  EXPECT_STREQ(line, "code 5\n");
+  const ProbeRun r = RunFileProbeUnprivileged("read " + path);
+  EXPECT_EQ(r.line, "code 5\n");
+  EXPECT_EQ(r.status, 0);
 }
 
 TEST(ValueFileOpen, OpensWithCloseOnExecAndHoldsTheFileAlone) {
@@ -92,9 +121,7 @@ TEST(ValueFileRead, FailedReadGivesTheMappedCodeAfterEarlierValues) {
   std::string bytes;
   for (int i = 0; i < 100; ++i) bytes += "7\r\n";  // 300 bytes: two fills
   const std::string path = dir.Write("subor.txt", bytes);
-  InjectReadFailureForTesting(ENETDOWN, 1);
-  const ReadOutcome o = ReadCounting(path);
-  InjectReadFailureForTesting(0);
+  const ReadOutcome o = ReadCounting(path, ReadsFailingAfter(1, ENETDOWN));
   EXPECT_EQ(o.code, -1) << "the network code has no text of its own: base kind";
   EXPECT_EQ(o.message, "Unknown Run-Time error : 064");
   EXPECT_EQ(o.values.size(), 85u);  // the 85 whole lines of the first fill; the 86th is cut
@@ -104,9 +131,7 @@ TEST(ValueFileRead, FailedReadGivesTheMappedCodeAfterEarlierValues) {
 TEST(ValueFileRead, BrokenPipeIsAPlainEndOfData) {
   TempDir dir;
   const std::string path = dir.Write("subor.txt", "5\r\n7\r\n");
-  InjectReadFailureForTesting(EPIPE, 0);
-  const ReadOutcome o = ReadCounting(path);
-  InjectReadFailureForTesting(0);
+  const ReadOutcome o = ReadCounting(path, ReadsFailingAfter(0, EPIPE));
   EXPECT_EQ(o.code, 0);
   EXPECT_TRUE(o.values.empty());
 }
@@ -126,6 +151,65 @@ TEST(ValueFileRead, AFifoWithoutWriterIsAnEmptyFileNotAHang) {
   const ReadOutcome o = ReadCounting(dir.File("subor.txt"));
   EXPECT_EQ(o.code, 0);
   EXPECT_TRUE(o.values.empty());
+}
+
+TEST(ResultFileWrite, TheTextReachesTheFileInOneWriteAtClose) {
+  TempDir dir;
+  TextFile f;
+  AssignFile(f, dir.File("vistup.txt"));
+  Rewrite(f);
+  Write(f, "priemer je: ", 0);
+  Write(f, -12, 0);
+  Writeln(f);
+  struct stat st;
+  ASSERT_EQ(stat(dir.File("vistup.txt").c_str(), &st), 0);
+  EXPECT_EQ(st.st_size, 0) << "nothing is written before the close";
+  Write(f, "ab", 5);
+  CloseFile(f);
+  EXPECT_EQ(ResultBytes(dir), "priemer je: -12\r\n   ab");
+}
+
+TEST(ResultFileWrite, AFullBufferIsWrittenOut) {
+  TempDir dir;
+  TextFile f;
+  AssignFile(f, dir.File("vistup.txt"));
+  Rewrite(f);
+  const std::string text(600, 'y');
+  Write(f, text, 0);
+  CloseFile(f);
+  EXPECT_EQ(ResultBytes(dir), text);
+}
+
+TEST(ResultFileWrite, AFailedCloseIsCode101AndTheFileIsClosed) {
+  TempDir dir;
+  TextFile f;
+  AssignFile(f, dir.File("vistup.txt"));
+  Rewrite(f);
+  Write(f, "x", 0);
+  f.steps.close = FailingClose;
+  closes_seen = 0;
+  try {
+    CloseFile(f);
+    ADD_FAILURE() << "a failed close was taken as success";
+  } catch (const EInOutError& e) {
+    EXPECT_EQ(e.ErrorCode, 101);
+  }
+  EXPECT_EQ(closes_seen, 1) << "the descriptor was closed more or less than once";
+  EXPECT_FALSE(f.handle.IsOpen());
+  EXPECT_EQ(f.mode, FileMode::Closed);
+  EXPECT_EQ(ResultBytes(dir), "x") << "the buffer was written before the close";
+}
+
+TEST(ResultFileWrite, BindingAgainPutsTheSystemsStepsBack) {
+  TempDir dir;
+  TextFile f;
+  AssignFile(f, dir.File("vistup.txt"));
+  f.steps.close = FailingClose;
+  AssignFile(f, dir.File("vistup.txt"));
+  Rewrite(f);
+  closes_seen = 0;
+  CloseFile(f);
+  EXPECT_EQ(closes_seen, 0);
 }
 
 TEST(ErrorNumbers, WindowsNumbersBecomeInputOutputCodes) {

@@ -1,4 +1,4 @@
-#include "app/errors/runtime_errors.h"
+#include "errors/runtime_errors.h"
 
 #include <cstdio>
 #include <string>

@@ -1,4 +1,4 @@
-#include "valuefile/io_codes.h"
+#include "textfile/io_codes.h"
 
 int InOutCodeFromOsError(int e) {
   if (e >= 19 && e <= 31) return e + 131;

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "app/errors/exceptions.h"
+#include "errors/exceptions.h"
 
 // The one input/output code pending for the whole program; 0 means none.
 extern uint16_t InOutRes;

@@ -1,10 +1,13 @@
-#include "valuefile/reader.h"
-
+// The reading side of the text-file handle, and the value file's format: records of one value,
+// each line's first word, blanks skipped, 0x1A ending the data.
 #include <cstring>
 
-#include "app/errors/runtime_errors.h"
+#include "errors/runtime_errors.h"
 #include "platform/os/os_error.h"
-#include "valuefile/number.h"
+#include "textfile/handle.h"
+#include "textfile/text_file.h"
+#include "textfile/value_syntax.h"
+#include "textfile/wrap32.h"
 
 namespace {
 
@@ -12,8 +15,6 @@ constexpr uint8_t kEndMark = 0x1A;
 constexpr uint8_t kCR = 0x0D;
 constexpr uint8_t kLF = 0x0A;
 constexpr size_t kMaxWord = 255;
-// Up to 18 decimal digits cannot pass the decimal limit.
-constexpr size_t kSafeDecimalDigits = 18;
 
 bool IsBlank(uint8_t b) {
   return b <= 0x20 && b != kEndMark;
@@ -23,7 +24,7 @@ bool IsBlank(uint8_t b) {
 // failure; a broken pipe is a plain end of the data.
 bool Refill(TextFile& f) {
   f.pos = f.end = 0;
-  const TransferResult r = ReadSome(f.handle.get(), f.buffer.data(), f.buffer.size());
+  const TransferResult r = f.steps.read(f.handle.get(), f.buffer.data(), f.buffer.size());
   if (r.error == 0)
     f.end = r.count;
   else if (r.error != os_error::kBrokenPipe)
@@ -50,24 +51,14 @@ bool ReadValue(TextFile& f, int64_t& value) {
     if (f.pos < f.end || !Refill(f)) break;
   }
   if (f.pos >= f.end || buffer[f.pos] == kEndMark) return true;
-  // Most words are short decimal numbers lying whole in the buffer: read them in one pass.
+  // Most words lie whole in the buffer: a word ends at a blank or at the end mark (both at most
+  // 0x20), or at the end of the data.
   const size_t start = f.pos;
-  {
-    size_t p = start;
-    const bool negative = buffer[p] == '-';
-    if (negative || buffer[p] == '+') ++p;
-    const size_t first_digit = p;
-    uint64_t magnitude = 0;
-    for (unsigned d; p < f.end && (d = buffer[p] - unsigned{'0'}) <= 9; ++p)
-      magnitude = magnitude * 10 + d;
-    if (p < f.end && buffer[p] <= 0x20 && p > first_digit &&
-        p - first_digit <= kSafeDecimalDigits) {
-      value = negative ? -static_cast<int64_t>(magnitude) : static_cast<int64_t>(magnitude);
-      f.pos = p;
-      return true;
-    }
+  if (const uint8_t* e = ShortDecimal(buffer + start, buffer + f.end, value);
+      e != nullptr && e < buffer + f.end && *e <= 0x20) {
+    f.pos = static_cast<size_t>(e - buffer);
+    return true;
   }
-  // A word ends at a blank, at the end mark (both at most 0x20) or at the end of the data.
   while (f.pos < f.end && buffer[f.pos] > 0x20) ++f.pos;
   size_t length = f.pos - start;
   if (f.pos < f.end)
@@ -123,7 +114,7 @@ void Readln(TextFile& f, int32_t& value) {
   int64_t read = 0;
   if (OpenForInput(f) && !ReadValue(f, read)) InOutRes = 106;
   CheckInOut();
-  value = static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(read)));
+  value = Wrap32(read);
   SkipLine(f);
   CheckInOut();
 }

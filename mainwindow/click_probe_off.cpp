@@ -1,3 +1,0 @@
-#include "mainwindow/click_probe.h"
-
-void NoteClick(const char*) {}

@@ -1,0 +1,18 @@
+// Work a control puts off while a command runs: it is completed at the end of each click's
+// delivery and before any dialog opens, so what the command did shows behind the dialog and no
+// control redoes costly work once per step of the command.
+#pragma once
+
+class DeferredWork {
+ public:
+  virtual void Complete() = 0;
+
+ protected:
+  ~DeferredWork() = default;
+};
+
+// Registers `work` until it is completed or withdrawn; registering it twice keeps one entry.
+void Defer(DeferredWork& work);
+void Withdraw(DeferredWork& work);
+// Completes every registered work, the last registered first.
+void CompleteDeferredWork();
