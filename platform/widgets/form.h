@@ -44,8 +44,7 @@ class TForm : public QWidget, public TControl {
 
   void SetProperty(const StreamProperty& property) override;
 
-  // The controls placed on the window, in the order they were created.
-  const std::vector<TControl*>& Controls() const { return controls_; }
+  // Places a control on the window; the controls keep the order they were created in.
   void InsertControl(TControl& control) { controls_.push_back(&control); }
   // Chains the focus through the controls by their TabOrder.
   void ApplyTabOrder();

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QPaintEvent>
+#include <QTest>
 
 #include <functional>
 #include <memory>
@@ -293,6 +295,55 @@ TEST_F(CanvasRules, RectanglesAndFills) {
     canvas_->Brush.Color = clBlack;
     c.draw(*canvas_);
     EXPECT_EQ(Rows(), c.rows) << c.what;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The rectangles the image control is asked to paint.
+class PaintedAreas : public QObject {
+ public:
+  explicit PaintedAreas(QWidget& w) { w.installEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) region += static_cast<QPaintEvent*>(e)->region();
+    return false;
+  }
+  QRegion region;
+};
+
+TEST(ImageRepaint, OnlyWhatADrawingChangedIsPaintedAgain) {
+  QWidget window;
+  window.resize(100, 100);
+  TImage image(&window);
+  image.setGeometry(10, 10, 60, 40);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  image.Canvas().Brush.Color = clWhite;
+  image.Canvas().FillRect(image.ClientRect());
+  QApplication::processEvents();
+
+  const struct {
+    const char* what;
+    std::function<void(TCanvas&)> draw;
+    QRegion painted;
+  } cases[] = {
+      {"a bar", [](TCanvas& c) { c.Rectangle(20, 40, 30, 35); }, QRegion(20, 35, 10, 5)},
+      {"a bar partly off the surface", [](TCanvas& c) { c.Rectangle(55, 40, 65, 0); },
+       QRegion(55, 0, 5, 40)},
+      {"nothing on the surface", [](TCanvas& c) { c.Rectangle(100, 40, 110, 0); }, QRegion()},
+      {"a fill",
+       [](TCanvas& c) {
+         c.FillRect({1, 2, 4, 6});
+       },
+       QRegion(1, 2, 3, 4)},
+  };
+  for (const auto& c : cases) {
+    PaintedAreas painted(image);
+    c.draw(image.Canvas());
+    QApplication::processEvents();
+    EXPECT_EQ(painted.region, c.painted) << c.what;
   }
 }
 

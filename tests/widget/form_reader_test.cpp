@@ -5,6 +5,7 @@
 #include "errors/exceptions.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/form_reader.h"
+#include "platform/widgets/image.h"
 #include "platform/widgets/memo.h"
 
 namespace {
@@ -63,7 +64,9 @@ TEST(FormReader, FindsClassesFieldsAndHandlersWithoutRegardToCase) {
 TEST(FormReader, ControlsWithoutAFieldAreStillMade) {
   TTestForm form;
   ASSERT_EQ(Apply(form, Window({{"TImage", "Picture", {}, {}}})), "");
-  EXPECT_EQ(form.Controls().size(), 1u);
+  const auto* picture = form.findChild<TImage*>("Picture");
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(picture->parentWidget(), &form);
 }
 
 TEST(FormReader, RefusesWhatItCannotBuildAndNamesIt) {

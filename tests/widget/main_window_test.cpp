@@ -74,7 +74,7 @@ TEST_F(MainWindow, ControlsStandWhereTheDescriptionPutsThem) {
   EXPECT_EQ(form_->Nakresli_graf->text(), "Nakresli_graf");
   EXPECT_EQ(form_->Button1->text(), "Button1");
   EXPECT_EQ(form_->Memo1->toPlainText(), "Memo1");
-  for (TControl* c : form_->Controls()) EXPECT_EQ(c->Widget().parentWidget(), form_.get());
+  for (const Placed& p : kDesigned) EXPECT_EQ(Control(p.name)->parentWidget(), form_.get());
 }
 
 TEST_F(MainWindow, KeepsThePlatformDefaultsTheDescriptionDoesNotStore) {
