@@ -5,7 +5,7 @@
 #include "app/errors/exceptions.h"
 #include "platform/os/resources.h"
 #include "platform/widgets/component_stream.h"
-#include "platform/widgets/form_text.h"
+#include "tools/form_text.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/widgets/form_text.h"
+#include "tools/form_text.h"
 
 #include <cctype>
 #include <charconv>
