@@ -7,109 +7,117 @@
 
 namespace {
 
+bool IsNameStart(char c) {
+  return std::isalpha(static_cast<unsigned char>(c)) || c == '_';
+}
+bool IsNameChar(char c) {
+  return IsNameStart(c) || std::isdigit(static_cast<unsigned char>(c)) || c == '.';
+}
+
 class Parser {
  public:
   explicit Parser(std::string_view text) : text_(text) {}
 
   StreamComponent Document() {
-    StreamComponent root = Object();
-    SkipSpace();
-    if (pos_ != text_.size()) Fail("text after the last 'end'");
+    StreamComponent root = Record(Name());
+    if (Peek() != '\0') Fail("text after the window's record");
     return root;
   }
 
  private:
-  [[noreturn]] void Fail(const std::string& what) {
-    throw Exception("Form text, line " + std::to_string(line_) + ": " + what);
+  [[noreturn]] void Fail(const std::string& what) { FailAt(line_, what); }
+  [[noreturn]] static void FailAt(int line, const std::string& what) {
+    throw Exception("Window description, line " + std::to_string(line) + ": " + what);
   }
-  void SkipSpace() {
-    while (pos_ < text_.size() && std::isspace(static_cast<unsigned char>(text_[pos_]))) {
-      if (text_[pos_] == '\n') ++line_;
-      ++pos_;
-    }
-  }
-  static bool IsNameChar(char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.';
-  }
-  std::string Name() {
-    SkipSpace();
-    const size_t start = pos_;
-    while (pos_ < text_.size() && IsNameChar(text_[pos_])) ++pos_;
-    if (pos_ == start) Fail("a name was expected");
-    return std::string(text_.substr(start, pos_ - start));
-  }
-  void Expect(char c) {
-    SkipSpace();
-    if (pos_ >= text_.size() || text_[pos_] != c) Fail(std::string("'") + c + "' was expected");
-    ++pos_;
-  }
-  bool PeekWord(std::string_view word) {
-    SkipSpace();
-    if (text_.substr(pos_, word.size()) != word) return false;
-    const size_t after = pos_ + word.size();
-    return after == text_.size() || !IsNameChar(text_[after]);
-  }
-  std::string Quoted() {
-    Expect('\'');
-    std::string s;
-    for (;;) {
-      if (pos_ >= text_.size() || text_[pos_] == '\n') Fail("unterminated text");
-      const char c = text_[pos_++];
-      if (c != '\'') {
-        s += c;
-      } else if (pos_ < text_.size() && text_[pos_] == '\'') {
-        s += '\'';
+  // The next character that is neither blank nor comment, '\0' at the end of the text.
+  char Peek() {
+    while (pos_ < text_.size()) {
+      const char c = text_[pos_];
+      if (c == '#') {
+        while (pos_ < text_.size() && text_[pos_] != '\n') ++pos_;
+      } else if (std::isspace(static_cast<unsigned char>(c))) {
+        if (c == '\n') ++line_;
         ++pos_;
       } else {
-        return s;
-      }
-    }
-  }
-  StreamValue Value() {
-    SkipSpace();
-    if (pos_ >= text_.size()) Fail("a value was expected");
-    const char c = text_[pos_];
-    if (c == '\'') return StreamValue::String(Quoted());
-    if (c == '(') {
-      ++pos_;
-      std::vector<StreamValue> items;
-      for (SkipSpace(); pos_ < text_.size() && text_[pos_] != ')'; SkipSpace())
-        items.push_back(Value());
-      Expect(')');
-      return StreamValue::List(std::move(items));
-    }
-    if (c == '-' || std::isdigit(static_cast<unsigned char>(c))) {
-      int32_t v = 0;
-      const auto [end, ec] = std::from_chars(text_.data() + pos_, text_.data() + text_.size(), v);
-      if (ec != std::errc()) Fail("a 32-bit integer was expected");
-      pos_ = static_cast<size_t>(end - text_.data());
-      return StreamValue::Integer(v);
-    }
-    return StreamValue::Ident(Name());
-  }
-  StreamComponent Object() {
-    if (!PeekWord("object")) Fail("'object' was expected");
-    pos_ += 6;
-    StreamComponent c;
-    c.name = Name();
-    Expect(':');
-    c.className = Name();
-    for (;;) {
-      if (PeekWord("end")) {
-        pos_ += 3;
         return c;
       }
-      if (PeekWord("object")) {
-        c.children.push_back(Object());
+    }
+    return '\0';
+  }
+  std::string Name() {
+    if (!IsNameStart(Peek())) Fail("a name was expected");
+    const size_t start = pos_;
+    while (pos_ < text_.size() && IsNameChar(text_[pos_])) ++pos_;
+    return std::string(text_.substr(start, pos_ - start));
+  }
+  std::string Quoted() {
+    ++pos_;  // the opening quote
+    std::string s;
+    for (;;) {
+      if (pos_ >= text_.size() || text_[pos_] == '\n') Fail("the text is not closed on its line");
+      char c = text_[pos_++];
+      if (c == '"') return s;
+      if (c == '\\') {
+        c = pos_ < text_.size() ? text_[pos_++] : '\0';
+        if (c != '"' && c != '\\') Fail("only \\\" and \\\\ may follow a backslash");
+      }
+      s += c;
+    }
+  }
+  StreamValue Integer() {
+    int32_t v = 0;
+    const char* end = text_.data() + text_.size();
+    const auto [stop, ec] = std::from_chars(text_.data() + pos_, end, v);
+    if (ec != std::errc() || (stop != end && IsNameChar(*stop)))
+      Fail("a 32-bit decimal integer was expected");
+    pos_ = static_cast<size_t>(stop - text_.data());
+    return StreamValue::Integer(v);
+  }
+  StreamValue Value() {
+    const char c = Peek();
+    if (c == '"') return StreamValue::String(Quoted());
+    if (c == '@') {
+      ++pos_;
+      if (pos_ >= text_.size() || !IsNameStart(text_[pos_])) Fail("a method name must follow '@'");
+      return StreamValue::Ident(Name());
+    }
+    if (c == '[') {
+      ++pos_;
+      std::vector<StreamValue> items;
+      while (Peek() != ']') {
+        if (Peek() == '\0') Fail("the list is not closed");
+        items.push_back(Value());
+      }
+      ++pos_;
+      return StreamValue::List(std::move(items));
+    }
+    if (c == '-' || std::isdigit(static_cast<unsigned char>(c))) return Integer();
+    Fail("a value was expected: an integer, \"text\", @Method or [list]");
+  }
+  // After the component's name: its class, then the body in braces.
+  StreamComponent Record(std::string name) {
+    StreamComponent c;
+    c.name = std::move(name);
+    const int line = line_;
+    c.className = Name();
+    // "P Go" reads as the start of a child record; say so on its own line, not at the next one.
+    if (Peek() != '{')
+      FailAt(line, "'{' was expected after " + c.name + " " + c.className +
+                       " (a method is written @" + c.className + ")");
+    ++pos_;
+    for (char next = Peek(); next != '}'; next = Peek()) {
+      if (next == '\0') Fail("'}' was expected");
+      std::string entry = Name();
+      if (IsNameStart(Peek())) {
+        c.children.push_back(Record(std::move(entry)));
         continue;
       }
-      if (!c.children.empty()) Fail("properties must come before child objects");
-      StreamProperty p;
-      p.name = Name();
-      Expect('=');
-      p.value = Value();
-      c.properties.push_back(std::move(p));
+      if (!c.children.empty())
+        Fail("property " + entry + " follows a child record; properties come first");
+      c.properties.push_back({std::move(entry), Value()});
     }
+    ++pos_;
+    return c;
   }
 
   std::string_view text_;
