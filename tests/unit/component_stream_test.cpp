@@ -59,7 +59,7 @@ StreamComponent ExpectedMainWindow() {
           {Int("Left", Type::Int16, 305), Int("Height", Type::Int16, 441),
            Int("Top", Type::Int16, 133), Int("Width", Type::Int16, 841), Text("Caption", "Form1"),
            Int("ClientHeight", Type::Int16, 441), Int("ClientWidth", Type::Int16, 841),
-           Text("LCLVersion", "0.9.30")},
+           Text("LibVersion", "0.9.30")},
           {button, memo, image, button1}};
 }
 
