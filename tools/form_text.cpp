@@ -20,7 +20,8 @@ class Parser {
 
   StreamComponent Document() {
     StreamComponent root = Record(Name());
-    if (Peek() != '\0') Fail("text after the window's record");
+    Peek();
+    if (pos_ != text_.size()) Fail("text after the window's record");
     return root;
   }
 
@@ -29,7 +30,7 @@ class Parser {
   [[noreturn]] static void FailAt(int line, const std::string& what) {
     throw Exception("Window description, line " + std::to_string(line) + ": " + what);
   }
-  // The next character that is neither blank nor comment, '\0' at the end of the text.
+  // The next character that is neither blank nor comment; '\0' at the end of the text.
   char Peek() {
     while (pos_ < text_.size()) {
       const char c = text_[pos_];
