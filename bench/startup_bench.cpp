@@ -1,10 +1,14 @@
 // Start-up to the first painted frame: the program's own start-up (window system, the window
-// built from its description, shown) against a bare Qt window of the same geometry.
+// built from its description, shown) against plain Qt with the same four widgets at the same
+// places, and against a bare Qt window of the same geometry (which draws no text, so loads no
+// fonts).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QWidget>
 
 #include "mainwindow/form1.h"
@@ -41,6 +45,30 @@ void BM_StartupChart(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_StartupChart)->Unit(benchmark::kMillisecond);
+
+// The honest baseline: the same widgets with the same texts, so the same fonts are loaded. Like
+// the bare window it has no icon; the program decodes and hands over its six-image icon group.
+void BM_StartupPlainQtWidgets(benchmark::State& state) {
+  for (auto _ : state) {
+    int argc = 1;
+    char name[] = "plain";
+    char* argv[] = {name, nullptr};
+    QApplication platform(argc, argv);
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("Form1"));
+    window.setGeometry(305, 133, 841, 441);
+    QPushButton chart(QStringLiteral("Nakresli_graf"), &window);
+    chart.setGeometry(16, 8, 152, 25);
+    QPlainTextEdit memo(QStringLiteral("Memo1"), &window);
+    memo.setGeometry(16, 40, 176, 392);
+    QWidget image(&window);
+    image.setGeometry(209, 39, 615, 393);
+    QPushButton statistics(QStringLiteral("Button1"), &window);
+    statistics.setGeometry(214, 9, 117, 24);
+    ShowUntilPainted(window);
+  }
+}
+BENCHMARK(BM_StartupPlainQtWidgets)->Unit(benchmark::kMillisecond);
 
 void BM_StartupBareQtWindow(benchmark::State& state) {
   for (auto _ : state) {

@@ -15,6 +15,7 @@
 #include "platform/os/executable.h"
 #include "platform/os/resources.h"
 #include "platform/widgets/deferred_work.h"
+#include "platform/widgets/empty_window_class.h"
 #include "platform/widgets/message_dialog.h"
 #include "platform/widgets/title.h"
 
@@ -107,14 +108,17 @@ TApplication::~TApplication() {
 
 void TApplication::Initialize() {
   terminated_ = false;
-  // The window system names the program's windows (WM_CLASS) by these.
-  args_ = {ExecutablePath(), "-name", title_};
+  // WM_CLASS is made of the instance name (-name) and the application name. Qt fills an empty
+  // application name, and with it an empty caption, from the program's name, so that is the
+  // title too: an empty title stays empty.
+  args_ = {title_, "-name", title_};
   for (std::string& a : args_) argv_.push_back(a.data());
   argv_.push_back(nullptr);
   argc_ = static_cast<int>(args_.size());
   platform_ = std::make_unique<Platform>(argc_, argv_.data());
   platform_started = true;
   QApplication::setApplicationName(QString::fromStdString(title_));
+  if (title_.empty()) KeepWindowClassEmpty(*platform_);
   QGuiApplication::setDesktopFileName(QString::fromStdString(title_));
   QGuiApplication::setQuitOnLastWindowClosed(false);
   initialized_ = true;

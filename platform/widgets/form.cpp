@@ -17,7 +17,7 @@ void TForm::SetProperty(const StreamProperty& p) {
     resize(IntegerOf(p), height());
   else if (SameName(p.name, "ClientHeight"))
     resize(width(), IntegerOf(p));
-  else if (SameName(p.name, "LCLVersion"))
+  else if (SameName(p.name, "LibVersion"))
     TextOf(p);  // stored with the window; nothing reads it
   else
     TControl::SetProperty(p);

@@ -5,7 +5,7 @@
 #include "errors/exceptions.h"
 #include "platform/os/resources.h"
 #include "platform/widgets/component_stream.h"
-#include "platform/widgets/form_text.h"
+#include "tools/form_text.h"
 
 namespace {
 
@@ -59,7 +59,7 @@ StreamComponent ExpectedMainWindow() {
           {Int("Left", Type::Int16, 305), Int("Height", Type::Int16, 441),
            Int("Top", Type::Int16, 133), Int("Width", Type::Int16, 841), Text("Caption", "Form1"),
            Int("ClientHeight", Type::Int16, 441), Int("ClientWidth", Type::Int16, 841),
-           Text("LCLVersion", "0.9.30")},
+           Text("LibVersion", "0.9.30")},
           {button, memo, image, button1}};
 }
 
@@ -141,27 +141,61 @@ TEST(ComponentStream, StoresIntegersInTheNarrowestType) {
   }
 }
 
-TEST(FormText, ReadsQuotedTextsListsAndNesting) {
+TEST(FormText, ReadsEveryValueKindAndNestingInOrder) {
   const StreamComponent c = ParseFormText(
-      "object A: TA\n  S = 'it''s'\n  L = (\n 'x'\n 'y'\n )\n  M = Go\n  N = -5\n"
-      "  object B: TB\n  end\nend\n");
+      "# a comment line\n"
+      "A TA {  # a comment after code\n"
+      "  S \"it's \\\"q\\\" \\\\ # kept\"\n"
+      "  E \"\"\n"
+      "  L [\"x\" 7\n   [] ]\n"
+      "  M @Go_1\n"
+      "  Lines.Strings [\"a\"]\n"
+      "  I8 -128 I16 128 I32 -32769 Max 2147483647 Min -2147483648\n"
+      "  B TB { P 1 C TC {} }\n"
+      "  D TD {}\n"
+      "}\n");
   const StreamComponent expected{
       "TA",
       "A",
-      {Text("S", "it's"),
-       {"L", StreamValue::List({StreamValue::String("x"), StreamValue::String("y")})},
-       Method("M", "Go"),
-       Int("N", Type::Int8, -5)},
-      {{"TB", "B", {}, {}}}};
+      {Text("S", "it's \"q\" \\ # kept"),
+       Text("E", ""),
+       {"L", StreamValue::List(
+                 {StreamValue::String("x"), StreamValue::Integer(7), StreamValue::List({})})},
+       Method("M", "Go_1"),
+       {"Lines.Strings", StreamValue::List({StreamValue::String("a")})},
+       Int("I8", Type::Int8, -128),
+       Int("I16", Type::Int16, 128),
+       Int("I32", Type::Int32, -32769),
+       Int("Max", Type::Int32, 2147483647),
+       Int("Min", Type::Int32, -2147483647 - 1)},
+      {{"TB", "B", {Int("P", Type::Int8, 1)}, {{"TC", "C", {}, {}}}}, {"TD", "D", {}, {}}}};
   EXPECT_EQ(c, expected);
 }
 
 TEST(FormText, NamesTheLineOfAFault) {
-  try {
-    ParseFormText("object A: TA\n  S = 'open\nend\n");
-    ADD_FAILURE() << "accepted an unterminated text";
-  } catch (const Exception& e) {
-    EXPECT_NE(std::string(e.what()).find("line 2"), std::string::npos) << e.what();
+  struct Case {
+    const char* text;
+    int line;
+  } cases[] = {
+      {"A TA {\n  S \"open\n}\n", 2},        // a text left open at the line's end
+      {"A TA {\n  B TB {}\n  P 1\n}\n", 3},  // a property after a child record
+      {"A TA {\n\n  P 2147483648\n}\n", 3},  // beyond 32 bits
+      {"A TA {\n  P 12ab\n}\n", 2},          // no integer
+      {"A TA {\n  P Go\n}\n", 2},            // an identifier without its @
+      {"A TA {\n  P \"a\\n\"\n}\n", 2},      // an unknown escape
+      {"A TA {\n  P [1 2\n", 3},             // a list left open
+      {"A TA {\n  P 1\n", 3},                // the record left open
+      {"A TA {\n}\nB TB {}\n", 3},           // a second window
+  };
+  for (const Case& c : cases) {
+    try {
+      ParseFormText(c.text);
+      ADD_FAILURE() << "accepted: " << c.text;
+    } catch (const Exception& e) {
+      EXPECT_NE(std::string(e.what()).find("line " + std::to_string(c.line) + ":"),
+                std::string::npos)
+          << c.text << " -> " << e.what();
+    }
   }
 }
 

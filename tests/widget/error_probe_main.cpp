@@ -82,10 +82,13 @@ void Steps() {
     Application->CreateForm(broken);
   }
   Application->CreateForm(ProbeForm);
-  QTimer::singleShot(50, [] { ProbeForm->Fail->click(); });
-  QTimer::singleShot(500, [] {
-    Say("still running");
-    ProbeForm->close();
+  QTimer::singleShot(0, [] {
+    ProbeForm->Fail->click();  // returns once the dialog is answered
+    // Only an event loop that goes on after the answer gets here.
+    QTimer::singleShot(100, [] {
+      Say("still running");
+      ProbeForm->close();
+    });
   });
   Application->Run();
 }

@@ -6,7 +6,7 @@
 
 #include "errors/exceptions.h"
 #include "platform/widgets/component_stream.h"
-#include "platform/widgets/form_text.h"
+#include "tools/form_text.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {
