@@ -42,29 +42,12 @@ bool OpenForInput(TextFile& f) {
   return false;
 }
 
-// The first step of Readln: the value of the next record (0 where no word is left).
-bool ReadValue(TextFile& f, int64_t& value) {
-  value = 0;
+// A word that does not end in the buffer runs on into the next fills. A word longer than 255 bytes
+// is malformed: cutting it would read a wrong value as if it were right (300 zeros and a 7 would
+// read as 0). Kept out of line: it is rare, and its word buffer would weigh on every value.
+[[gnu::noinline]] bool ReadSplitWord(TextFile& f, size_t start, int64_t& value) {
   const uint8_t* const buffer = f.buffer.data();
-  for (;;) {
-    while (f.pos < f.end && IsBlank(buffer[f.pos])) ++f.pos;
-    if (f.pos < f.end || !Refill(f)) break;
-  }
-  if (f.pos >= f.end || buffer[f.pos] == kEndMark) return true;
-  // Most words lie whole in the buffer: a word ends at a blank or at the end mark (both at most
-  // 0x20), or at the end of the data.
-  const size_t start = f.pos;
-  if (const uint8_t* e = ShortDecimal(buffer + start, buffer + f.end, value);
-      e != nullptr && e < buffer + f.end && *e <= 0x20) {
-    f.pos = static_cast<size_t>(e - buffer);
-    return true;
-  }
-  while (f.pos < f.end && buffer[f.pos] > 0x20) ++f.pos;
-  size_t length = f.pos - start;
-  if (f.pos < f.end)
-    return length <= kMaxWord && ParseNumber(std::span(buffer + start, length), value);
-  // The word runs on into the next fill. A word longer than 255 bytes is malformed: cutting it
-  // would read a wrong value as if it were right (300 zeros and a 7 would read as 0).
+  size_t length = f.end - start;
   uint8_t word[kMaxWord];
   if (length > kMaxWord) return false;
   std::memcpy(word, buffer + start, length);
@@ -78,21 +61,52 @@ bool ReadValue(TextFile& f, int64_t& value) {
   return ParseNumber(std::span(word, length), value);
 }
 
+// The first step of Readln: the value of the next record (0 where no word is left). The scans
+// keep the position in a local: stored through the handle, every byte read would have to reload it.
+bool ReadValue(TextFile& f, int64_t& value) {
+  value = 0;
+  const uint8_t* const buffer = f.buffer.data();
+  size_t pos = f.pos;
+  for (;;) {
+    while (pos < f.end && IsBlank(buffer[pos])) ++pos;
+    if (pos < f.end) break;
+    if (!Refill(f)) return true;
+    pos = 0;
+  }
+  f.pos = pos;
+  if (buffer[pos] == kEndMark) return true;
+  // Most words lie whole in the buffer: a word ends at a blank or at the end mark (both at most
+  // 0x20), or at the end of the data.
+  const size_t start = pos;
+  const uint8_t* const data_end = buffer + f.end;
+  if (const uint8_t* e = ShortDecimal(buffer + start, data_end, value);
+      e != nullptr && e < data_end && *e <= 0x20) {
+    f.pos = static_cast<size_t>(e - buffer);
+    return true;
+  }
+  while (pos < f.end && buffer[pos] > 0x20) ++pos;
+  f.pos = pos;
+  if (pos == f.end) return ReadSplitWord(f, start, value);
+  const size_t length = pos - start;
+  return length <= kMaxWord && ParseNumber(std::span(buffer + start, length), value);
+}
+
 // The second step of Readln: the rest of the line, its line break (LF, CR or CR LF, also split
 // across two fills) included. It stops before an end mark.
 void SkipLine(TextFile& f) {
   const uint8_t* const buffer = f.buffer.data();
   for (;;) {
     if (!HaveByte(f)) return;
-    while (f.pos < f.end && buffer[f.pos] != kLF && buffer[f.pos] != kCR &&
-           buffer[f.pos] != kEndMark)
-      ++f.pos;
-    if (f.pos == f.end) continue;
-    const uint8_t b = buffer[f.pos];
+    size_t pos = f.pos;
+    while (pos < f.end && buffer[pos] != kLF && buffer[pos] != kCR && buffer[pos] != kEndMark)
+      ++pos;
+    f.pos = pos;
+    if (pos == f.end) continue;
+    const uint8_t b = buffer[pos];
     if (b == kEndMark) return;
-    ++f.pos;
+    f.pos = ++pos;
     if (b == kLF) return;
-    if (HaveByte(f) && buffer[f.pos] == kLF) ++f.pos;
+    if (pos < f.end ? buffer[pos] == kLF : HaveByte(f) && buffer[f.pos] == kLF) ++f.pos;
     return;
   }
 }
