@@ -7,6 +7,9 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QWidget>
@@ -47,28 +50,45 @@ void BM_StartupChart(benchmark::State& state) {
 BENCHMARK(BM_StartupChart)->Unit(benchmark::kMillisecond);
 
 // The honest baseline: the same widgets with the same texts, so the same fonts are loaded. Like
-// the bare window it has no icon; the program decodes and hands over its six-image icon group.
-void BM_StartupPlainQtWidgets(benchmark::State& state) {
-  for (auto _ : state) {
-    int argc = 1;
-    char name[] = "plain";
-    char* argv[] = {name, nullptr};
-    QApplication platform(argc, argv);
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("Form1"));
-    window.setGeometry(305, 133, 841, 441);
-    QPushButton chart(QStringLiteral("Nakresli_graf"), &window);
-    chart.setGeometry(16, 8, 152, 25);
-    QPlainTextEdit memo(QStringLiteral("Memo1"), &window);
-    memo.setGeometry(16, 40, 176, 392);
-    QWidget image(&window);
-    image.setGeometry(209, 39, 615, 393);
-    QPushButton statistics(QStringLiteral("Button1"), &window);
-    statistics.setGeometry(214, 9, 117, 24);
-    ShowUntilPainted(window);
+// the bare window it has no icon unless `with_icon`: then it gives Qt the program's six-image icon
+// group as the program does, so the difference left is our widget layer alone.
+void StartPlainQtWidgets(bool with_icon) {
+  int argc = 1;
+  char name[] = "plain";
+  char* argv[] = {name, nullptr};
+  QApplication platform(argc, argv);
+  if (with_icon) {
+    QImageReader reader(QStringLiteral(":/ICON/MAINICON"), "ico");
+    QIcon icon;
+    for (int i = 0; i < reader.imageCount(); ++i) {
+      reader.jumpToImage(i);
+      icon.addPixmap(QPixmap::fromImage(reader.read()));
+    }
+    QApplication::setWindowIcon(icon);
   }
+  QWidget window;
+  window.setWindowTitle(QStringLiteral("Form1"));
+  window.setGeometry(305, 133, 841, 441);
+  QPushButton chart(QStringLiteral("Nakresli_graf"), &window);
+  chart.setGeometry(16, 8, 152, 25);
+  QPlainTextEdit memo(QStringLiteral("Memo1"), &window);
+  memo.setGeometry(16, 40, 176, 392);
+  QWidget image(&window);
+  image.setGeometry(209, 39, 615, 393);
+  QPushButton statistics(QStringLiteral("Button1"), &window);
+  statistics.setGeometry(214, 9, 117, 24);
+  ShowUntilPainted(window);
+}
+
+void BM_StartupPlainQtWidgets(benchmark::State& state) {
+  for (auto _ : state) StartPlainQtWidgets(false);
 }
 BENCHMARK(BM_StartupPlainQtWidgets)->Unit(benchmark::kMillisecond);
+
+void BM_StartupPlainQtWidgetsWithIcon(benchmark::State& state) {
+  for (auto _ : state) StartPlainQtWidgets(true);
+}
+BENCHMARK(BM_StartupPlainQtWidgetsWithIcon)->Unit(benchmark::kMillisecond);
 
 void BM_StartupBareQtWindow(benchmark::State& state) {
   for (auto _ : state) {
