@@ -49,7 +49,7 @@ TEST_F(MainWindow, ControlsStandWhereTheDescriptionPutsThem) {
   EXPECT_EQ(form_->Button1->geometry(), QRect(214, 9, 117, 24));
   EXPECT_EQ(form_->Nakresli_graf->text(), "Nakresli_graf");
   EXPECT_EQ(form_->Button1->text(), "Button1");
-  EXPECT_EQ(form_->Memo1->toPlainText(), "Memo1");
+  EXPECT_EQ(form_->Memo1->Text(), "Memo1");
   for (TControl* c : form_->Controls()) EXPECT_EQ(c->Widget().parentWidget(), form_.get());
 }
 
@@ -65,9 +65,20 @@ TEST_F(MainWindow, KeepsThePlatformDefaultsTheDescriptionDoesNotStore) {
     EXPECT_FALSE(b->autoDefault());
     EXPECT_TRUE(b->focusPolicy() & Qt::TabFocus);
   }
-  EXPECT_TRUE(form_->Memo1->tabChangesFocus());
-  EXPECT_FALSE(form_->Memo1->isReadOnly());
-  EXPECT_EQ(form_->Memo1->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+  // Tab leaves the text box and types nothing; other keys type into it.
+  form_->Memo1->setFocus();
+  Key(Qt::Key_Tab);
+  EXPECT_EQ(Focus(), form_->Button1);
+  EXPECT_EQ(form_->Memo1->Text(), "Memo1");
+  form_->Memo1->setFocus();
+  Key(Qt::Key_X);
+  EXPECT_EQ(form_->Memo1->Text(), "xMemo1");
+  // A line longer than the box wraps at its width.
+  const QString word(200, u'w');
+  form_->Memo1->Replace(0, form_->Memo1->Length(), word);
+  const QRect first = form_->Memo1->PositionRect(0), last = form_->Memo1->PositionRect(200);
+  EXPECT_GT(last.top(), first.top());
+  EXPECT_LT(last.right(), form_->Memo1->viewport()->width());
   EXPECT_FALSE(form_->Memo1->verticalScrollBar()->isVisible());
   EXPECT_FALSE(form_->Memo1->horizontalScrollBar()->isVisible());
   EXPECT_NE(form_->Memo1->frameShape(), QFrame::NoFrame);
@@ -148,13 +159,13 @@ TEST_F(MainWindow, ArrowsOnAButtonWalkTheTabOrder) {
 
 TEST_F(MainWindow, EnterInTheTextBoxBreaksTheLineAndArrowsMoveTheCaret) {
   form_->Memo1->setFocus();
-  form_->Memo1->moveCursor(QTextCursor::End);
+  Key(Qt::Key_End, Qt::ControlModifier);
   Key(Qt::Key_Return);
   QTest::keyClicks(form_->Memo1, "typed");
   Key(Qt::Key_Left);
   EXPECT_EQ(Focus(), form_->Memo1);
-  EXPECT_EQ(form_->Memo1->toPlainText(), "Memo1\ntyped");
-  EXPECT_EQ(form_->Memo1->textCursor().position(), 10);
+  EXPECT_EQ(form_->Memo1->Text(), "Memo1\ntyped");
+  EXPECT_EQ(form_->Memo1->CaretPosition(), 10);
   EXPECT_TRUE(RecordedClicks().empty());
 }
 
@@ -166,7 +177,7 @@ TEST_F(MainWindow, EscapeDoesNothingAnywhere) {
     EXPECT_EQ(Focus(), w);
     EXPECT_TRUE(form_->isVisible());
   }
-  EXPECT_EQ(form_->Memo1->toPlainText(), "Memo1");
+  EXPECT_EQ(form_->Memo1->Text(), "Memo1");
   EXPECT_TRUE(RecordedClicks().empty());
 }
 
