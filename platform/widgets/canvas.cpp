@@ -38,7 +38,7 @@ QImage& TCanvas::Surface() {
 
 void TCanvas::FillRect(const TRect& r) {
   Fill(Surface(), r.Left, r.Top, r.Right, r.Bottom, Brush.Color);
-  owner_.update();
+  owner_.PictureChanged();
 }
 
 void TCanvas::Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
@@ -50,5 +50,5 @@ void TCanvas::Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
     Fill(surface, left, top, right, bottom, Pen.Color);
     Fill(surface, left + 1, top + 1, right - 1, bottom - 1, Brush.Color);
   }
-  owner_.update();
+  owner_.PictureChanged();
 }

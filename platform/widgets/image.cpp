@@ -21,13 +21,21 @@ TCanvas& TImage::Canvas() {
     if (!surface.isNull()) {
       surface.fill(0);
       picture_ = std::move(surface);
-      update();
+      PictureChanged();
     }
   }
   return canvas_;
 }
 
+// A command draws a bar per value: marking the control anew for each would cost more than the bar.
+void TImage::PictureChanged() {
+  if (repaint_pending_) return;
+  repaint_pending_ = true;
+  update();
+}
+
 void TImage::paintEvent(QPaintEvent*) {
+  repaint_pending_ = false;
   if (!picture_) return;
   QPainter painter(this);
   painter.drawImage(0, 0, *picture_);

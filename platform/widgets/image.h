@@ -24,6 +24,9 @@ class TImage : public QWidget, public TControl {
   // The picture, or none before the first request of the canvas (or when it could not be made).
   QImage* Surface() { return picture_ ? &*picture_ : nullptr; }
 
+  // Marks the control for repainting; once is enough until it has been painted.
+  void PictureChanged();
+
   // Tests make the surface impossible to get, as exhausted drawing resources would.
   static void RefuseSurfacesForTesting(bool refuse);
 
@@ -33,4 +36,5 @@ class TImage : public QWidget, public TControl {
  private:
   TCanvas canvas_{*this};
   std::optional<QImage> picture_;
+  bool repaint_pending_ = false;
 };

@@ -184,8 +184,14 @@ void TTextStore::AppendLatin1(std::string_view text) {
   }
   Chunk& c = chunks_.back();
   if (c.text.capacity() < kChunk) c.text.reserve(kChunk);
-  c.text.append(QLatin1StringView(text.data(), static_cast<qsizetype>(text.size())));
-  const auto b = static_cast<qsizetype>(std::count(text.begin(), text.end(), '\n'));
+  const qsizetype old = c.text.size();
+  c.text.resize(old + static_cast<qsizetype>(text.size()));
+  char16_t* out = reinterpret_cast<char16_t*>(c.text.data()) + old;
+  qsizetype b = 0;
+  for (const char ch : text) {
+    *out++ = static_cast<unsigned char>(ch);
+    b += ch == '\n';
+  }
   c.breaks += b;
   breaks_ += b;
   length_ += static_cast<qsizetype>(text.size());
