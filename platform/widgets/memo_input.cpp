@@ -20,7 +20,7 @@ bool IsTyping(const QKeyEvent& e) {
   const Qt::KeyboardModifiers m = e.modifiers();
   if (m == Qt::ControlModifier || m == (Qt::ShiftModifier | Qt::ControlModifier)) return false;
   for (const QChar c : text)
-    if (!c.isPrint() && !c.isSurrogate() && c != u'\t') return false;
+    if (!c.isPrint() && !c.isSurrogate()) return false;  // Tab leaves the box
   return true;
 }
 
