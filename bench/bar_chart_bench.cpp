@@ -1,47 +1,22 @@
-// The bar chart command until the window has been painted, against Qt's own floor: a text box of
-// the same size given the same final text in one setPlainText.
+// The bar chart command until the window has been painted, with the memory its value list takes
+// (compare with BM_StatisticsCommand on the same file); and Qt's own text box given the same final
+// text in one setPlainText, the floor of the text box the program had before.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QPlainTextEdit>
 
 #include <memory>
 #include <string>
 
+#include "bench/memory.h"
+#include "bench/painted.h"
 #include "bench/work_dir.h"
 #include "mainwindow/form1.h"
-#include "platform/widgets/application.h"
 #include "platform/widgets/form_reader.h"
 #include "textfile/text_file.h"
 
 namespace {
-
-class PaintWatch : public QObject {
- public:
-  explicit PaintWatch(QWidget& w) : widget_(w) { w.installEventFilter(this); }
-  ~PaintWatch() override { widget_.removeEventFilter(this); }
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::Paint) painted = true;
-    return false;
-  }
-  void Wait() {
-    painted = false;
-    QElapsedTimer limit;
-    limit.start();
-    while (!painted && limit.elapsed() < 60000) QCoreApplication::processEvents();
-  }
-  bool painted = false;
-
- private:
-  QWidget& widget_;
-};
-
-// The window system, for as long as one benchmark runs (the start-up benchmarks make their own).
-struct Platform {
-  Platform() { app.Initialize(); }
-  TApplication app;
-};
 
 // The text the value list holds after one run over the file.
 QString FinalText() {
@@ -58,22 +33,44 @@ QString FinalText() {
   return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// Counters: the list's text in KiB, and the resident memory the first and a second run add.
 void BM_BarChartCommand(benchmark::State& state) {
   const Platform platform;
   EnterFolderWithValues(state.range(0));
+  const double text_KiB = static_cast<double>(FinalText().size()) / 1024;
+  double first_KiB = 0, second_KiB = 0;
   for (auto _ : state) {
     state.PauseTiming();
     auto form = std::make_unique<TForm1>();
     ReadFormDescription(*form, TForm1::Class());
     form->show();
-    PaintWatch watch(*form->Memo1->viewport());
-    watch.Wait();
+    auto watch = std::make_unique<PaintWatch>(*form->Memo1->viewport());
+    watch->Wait();
+    const long before = ResidentKiB();
     state.ResumeTiming();
     form->Nakresli_graf->click();
-    watch.Wait();
+    watch->Wait();
+    state.PauseTiming();
+    const long after_first = ResidentKiB();
+    form->Nakresli_graf->click();
+    watch->Wait();
+    first_KiB += static_cast<double>(after_first - before);
+    second_KiB += static_cast<double>(ResidentKiB() - after_first);
+    watch.reset();
+    form.reset();
+    state.ResumeTiming();
   }
+  const double runs = static_cast<double>(state.iterations());
+  state.counters["text_KiB"] = text_KiB;
+  state.counters["rss_growth_KiB"] = first_KiB / runs;
+  state.counters["second_run_rss_growth_KiB"] = second_KiB / runs;
+  state.counters["rss_growth_per_text"] = first_KiB / runs / text_KiB;
 }
-BENCHMARK(BM_BarChartCommand)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BarChartCommand)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Arg(10'000'000)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_TextBoxFloor(benchmark::State& state) {
   const Platform platform;

@@ -62,7 +62,7 @@ class BarChart : public testing::Test {
     return seen;
   }
   std::string Chart() { return Compare(*form_->Image1->Surface(), expected_); }
-  QString Lines() { return form_->Memo1->toPlainText(); }
+  QString Lines() { return form_->Memo1->Text(); }
 
   TempDir dir_;
   std::unique_ptr<TForm1> form_;
@@ -112,7 +112,7 @@ TEST_F(BarChart, FromThe31stValueOnBarsAreListedButNotDrawn) {
   EXPECT_EQ(Chart(), "");
   const QImage& s = *form_->Image1->Surface();
   for (int x = 610; x < kW; ++x) EXPECT_EQ(s.pixel(x, kH - 1) & 0xFFFFFF, 0xFFFFFFu) << x;
-  EXPECT_EQ(form_->Memo1->document()->blockCount(), 1 + 31 + 1);
+  EXPECT_EQ(form_->Memo1->LineCount(), 1 + 31 + 1);
 }
 
 TEST_F(BarChart, ASecondRunLeavesNoBarOfTheFirst) {
@@ -132,15 +132,16 @@ TEST_F(BarChart, TheListGrowsRunAfterRun) {
 }
 
 TEST_F(BarChart, ALineGoesOnALineOfItsOwnAtTheEndWhereverTheCaretIs) {
-  form_->Memo1->moveCursor(QTextCursor::End);
-  form_->Memo1->insertPlainText("typed");
-  QTextCursor caret = form_->Memo1->textCursor();
-  caret.setPosition(2);
-  form_->Memo1->setTextCursor(caret);
+  form_->Memo1->setFocus();
+  QTest::keyClick(form_->Memo1, Qt::Key_End, Qt::ControlModifier);
+  QTest::keyClicks(form_->Memo1, "typed");
+  QTest::keyClick(form_->Memo1, Qt::Key_Home, Qt::ControlModifier);
+  QTest::keyClick(form_->Memo1, Qt::Key_Right);
+  QTest::keyClick(form_->Memo1, Qt::Key_Right);
   Values("5\r\n");
   Click();
   EXPECT_EQ(Lines(), "Memo1typed\n5\n");
-  EXPECT_EQ(form_->Memo1->textCursor().position(), 2);
+  EXPECT_EQ(form_->Memo1->CaretPosition(), 2);
 }
 
 TEST_F(BarChart, TheSurfaceIsMadeAtTheFirstRunWithTheControlsSize) {
@@ -184,7 +185,7 @@ TEST_F(BarChart, AMissingValueFileLeavesTheSurfaceWhite) {
 TEST_F(BarChart, AMalformedThirdLineKeepsTheFirstTwoBarsAndLines) {
   Values("5\r\n7\r\n5abc\r\n10\r\n");
   QString behind_the_dialog;
-  const DialogSeen seen = Click([&] { behind_the_dialog = form_->Memo1->toPlainText(); });
+  const DialogSeen seen = Click([&] { behind_the_dialog = form_->Memo1->Text(); });
   EXPECT_EQ(seen.text.substr(0, 14), "Invalid input.");
   EXPECT_EQ(behind_the_dialog, "Memo1\n5\n7\n") << "the lines reach the box before the dialog";
   expected_ = Expected({5, 7});

@@ -52,8 +52,7 @@ class MainWindow : public testing::Test {
   bool NothingRan() const {
     bool result_exists = true;
     ReadFileBytes(dir_.File("vistup.txt"), &result_exists);
-    return form_->Memo1->toPlainText() == "Memo1" && form_->Image1->Surface() == nullptr &&
-           !result_exists;
+    return form_->Memo1->Text() == "Memo1" && form_->Image1->Surface() == nullptr && !result_exists;
   }
 
   TempDir dir_;
@@ -73,7 +72,7 @@ TEST_F(MainWindow, ControlsStandWhereTheDescriptionPutsThem) {
   EXPECT_EQ(Control("Button1"), form_->Button1);
   EXPECT_EQ(form_->Nakresli_graf->text(), "Nakresli_graf");
   EXPECT_EQ(form_->Button1->text(), "Button1");
-  EXPECT_EQ(form_->Memo1->toPlainText(), "Memo1");
+  EXPECT_EQ(form_->Memo1->Text(), "Memo1");
   for (const Placed& p : kDesigned) EXPECT_EQ(Control(p.name)->parentWidget(), form_.get());
 }
 
@@ -89,9 +88,20 @@ TEST_F(MainWindow, KeepsThePlatformDefaultsTheDescriptionDoesNotStore) {
     EXPECT_FALSE(b->autoDefault());
     EXPECT_TRUE(b->focusPolicy() & Qt::TabFocus);
   }
-  EXPECT_TRUE(form_->Memo1->tabChangesFocus());
-  EXPECT_FALSE(form_->Memo1->isReadOnly());
-  EXPECT_EQ(form_->Memo1->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+  // Tab leaves the text box and types nothing; other keys type into it.
+  form_->Memo1->setFocus();
+  Key(Qt::Key_Tab);
+  EXPECT_EQ(Focus(), form_->Button1);
+  EXPECT_EQ(form_->Memo1->Text(), "Memo1");
+  form_->Memo1->setFocus();
+  Key(Qt::Key_X);
+  EXPECT_EQ(form_->Memo1->Text(), "xMemo1");
+  // A line longer than the box wraps at its width.
+  const QString word(200, u'w');
+  form_->Memo1->Replace(0, form_->Memo1->Length(), word);
+  const QRect first = form_->Memo1->PositionRect(0), last = form_->Memo1->PositionRect(200);
+  EXPECT_GT(last.top(), first.top());
+  EXPECT_LT(last.right(), form_->Memo1->viewport()->width());
   EXPECT_FALSE(form_->Memo1->verticalScrollBar()->isVisible());
   EXPECT_FALSE(form_->Memo1->horizontalScrollBar()->isVisible());
   EXPECT_NE(form_->Memo1->frameShape(), QFrame::NoFrame);
@@ -129,13 +139,13 @@ TEST_F(MainWindow, FocusStartsOnNakresliGrafAndTabCyclesBothWays) {
 
 TEST_F(MainWindow, EnterInTheTextBoxBreaksTheLineAndArrowsMoveTheCaret) {
   form_->Memo1->setFocus();
-  form_->Memo1->moveCursor(QTextCursor::End);
+  Key(Qt::Key_End, Qt::ControlModifier);
   Key(Qt::Key_Return);
   QTest::keyClicks(form_->Memo1, "typed");
   Key(Qt::Key_Left);
   EXPECT_EQ(Focus(), form_->Memo1);
-  EXPECT_EQ(form_->Memo1->toPlainText(), "Memo1\ntyped");
-  EXPECT_EQ(form_->Memo1->textCursor().position(), 10);
+  EXPECT_EQ(form_->Memo1->Text(), "Memo1\ntyped");
+  EXPECT_EQ(form_->Memo1->CaretPosition(), 10);
   EXPECT_EQ(form_->Image1->Surface(), nullptr) << "Enter in the text box ran the bar chart";
 }
 
@@ -165,12 +175,12 @@ TEST_F(MainWindow, EachButtonRunsItsOwnCommand) {
 
   QTest::mouseClick(form_->Button1, Qt::LeftButton);
   EXPECT_EQ(ReadFileBytes(dir_.File("vistup.txt")), "priemer je: 7\r\nsucet je: 22\r\n");
-  EXPECT_EQ(form_->Memo1->toPlainText(), "Memo1") << "Button1 ran the bar chart";
+  EXPECT_EQ(form_->Memo1->Text(), "Memo1") << "Button1 ran the bar chart";
   EXPECT_EQ(form_->Image1->Surface(), nullptr) << "Button1 ran the bar chart";
 
   std::remove(dir_.File("vistup.txt").c_str());
   QTest::mouseClick(form_->Nakresli_graf, Qt::LeftButton);
-  EXPECT_EQ(form_->Memo1->toPlainText(), "Memo1\n5\n7\n10\n");
+  EXPECT_EQ(form_->Memo1->Text(), "Memo1\n5\n7\n10\n");
   EXPECT_NE(form_->Image1->Surface(), nullptr);
   bool result_exists = true;
   ReadFileBytes(dir_.File("vistup.txt"), &result_exists);
@@ -180,7 +190,7 @@ TEST_F(MainWindow, EachButtonRunsItsOwnCommand) {
 TEST_F(MainWindow, KeysOnTheFocusedButtonsRunTheirCommands) {
   EXPECT_EQ(Focus(), form_->Nakresli_graf);
   Key(Qt::Key_Space);
-  EXPECT_EQ(form_->Memo1->toPlainText(), "Memo1\n5\n7\n10\n");
+  EXPECT_EQ(form_->Memo1->Text(), "Memo1\n5\n7\n10\n");
   form_->Button1->setFocus();
   Key(Qt::Key_Return);
   EXPECT_EQ(ReadFileBytes(dir_.File("vistup.txt")), "priemer je: 7\r\nsucet je: 22\r\n");

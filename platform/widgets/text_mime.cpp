@@ -1,0 +1,25 @@
+#include "platform/widgets/text_mime.h"
+
+#include <QStringList>
+#include <QVariant>
+
+namespace {
+
+bool IsPlainText(const QString& mime_type) {
+  return mime_type == u"text/plain" || mime_type.startsWith(u"text/plain;");
+}
+
+}  // namespace
+
+QStringList TTextMime::formats() const {
+  return {QStringLiteral("text/plain")};
+}
+
+bool TTextMime::hasFormat(const QString& mime_type) const {
+  return IsPlainText(mime_type);
+}
+
+QVariant TTextMime::retrieveData(const QString& mime_type, QMetaType) const {
+  if (!IsPlainText(mime_type)) return {};
+  return text_.Join();
+}

@@ -1,0 +1,367 @@
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/widgets/deferred_work.h"
+#include "platform/widgets/memo.h"
+
+namespace {
+
+// One thing a person does: a key (with modifiers) or text typed key by key.
+struct Step {
+  Qt::Key key = Qt::Key_unknown;
+  Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+  const char* typed = nullptr;
+};
+Step K(Qt::Key key, Qt::KeyboardModifiers m = Qt::NoModifier) {
+  return {key, m, nullptr};
+}
+Step T(const char* text) {
+  return {Qt::Key_unknown, Qt::NoModifier, text};
+}
+constexpr auto kShift = Qt::ShiftModifier;
+constexpr auto kCtrl = Qt::ControlModifier;
+
+class Memo : public testing::Test {
+ protected:
+  void SetUp() override {
+    window_.setGeometry(305, 133, 300, 441);
+    memo_ = new TMemo(&window_);
+    memo_->setGeometry(16, 40, 176, 392);
+    window_.show();
+    window_.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+    memo_->setFocus();
+    QGuiApplication::clipboard()->clear();
+  }
+  void Start(const std::vector<std::string>& lines) {
+    std::vector<StreamValue> items;
+    for (const std::string& l : lines) items.push_back(StreamValue::String(l));
+    memo_->SetProperty({"Lines.Strings", StreamValue::List(items)});
+  }
+  void Do(const std::vector<Step>& steps) {
+    for (const Step& s : steps) {
+      if (s.typed != nullptr)
+        QTest::keyClicks(memo_, s.typed);
+      else
+        QTest::keyClick(memo_, s.key, s.modifiers);
+    }
+  }
+  QString Selected() const { return memo_->SelectedText(); }
+
+  QWidget window_;
+  TMemo* memo_ = nullptr;
+};
+
+TEST_F(Memo, EditsGiveTheirText) {
+  const struct {
+    const char* what;
+    std::vector<std::string> start;
+    std::vector<Step> steps;
+    QString text;
+    qsizetype caret;
+    QString selected;
+  } cases[] = {
+      {"typing goes in at the caret", {"Memo1"}, {T("ab")}, "abMemo1", 2, ""},
+      {"Enter breaks the line", {"Memo1"}, {K(Qt::Key_End), K(Qt::Key_Return)}, "Memo1\n", 6, ""},
+      {"keypad Enter too",
+       {"ab"},
+       {K(Qt::Key_Right), K(Qt::Key_Enter, Qt::KeypadModifier)},
+       "a\nb",
+       2,
+       ""},
+      {"Backspace", {"Memo1"}, {K(Qt::Key_End), K(Qt::Key_Backspace)}, "Memo", 4, ""},
+      {"Backspace joins lines",
+       {"ab", "cd"},
+       {K(Qt::Key_Down), K(Qt::Key_Home), K(Qt::Key_Backspace)},
+       "abcd",
+       2,
+       ""},
+      {"Delete", {"Memo1"}, {K(Qt::Key_Delete)}, "emo1", 0, ""},
+      {"Delete at a line's end joins it with the next",
+       {"ab", "cd"},
+       {K(Qt::Key_End), K(Qt::Key_Delete)},
+       "abcd",
+       2,
+       ""},
+      {"Shift+Right selects, typing replaces",
+       {"Memo1"},
+       {K(Qt::Key_Right, kShift), K(Qt::Key_Right, kShift), T("X")},
+       "Xmo1",
+       1,
+       ""},
+      {"Shift+Right selects",
+       {"Memo1"},
+       {K(Qt::Key_Right, kShift), K(Qt::Key_Right, kShift)},
+       "Memo1",
+       2,
+       "Me"},
+      {"Shift+Down selects to the next line",
+       {"ab", "cd"},
+       {K(Qt::Key_Right), K(Qt::Key_Down, kShift)},
+       "ab\ncd",
+       4,
+       "b\nc"},
+      {"Shift+End selects to the line's end",
+       {"ab", "cd"},
+       {K(Qt::Key_Right), K(Qt::Key_End, kShift)},
+       "ab\ncd",
+       2,
+       "b"},
+      {"Ctrl+Shift+End selects to the end",
+       {"ab", "cd"},
+       {K(Qt::Key_Right), K(Qt::Key_End, kCtrl | kShift)},
+       "ab\ncd",
+       5,
+       "b\ncd"},
+      {"Left on a selection goes to its start",
+       {"Memo1"},
+       {K(Qt::Key_End), K(Qt::Key_Left, kShift), K(Qt::Key_Left, kShift), K(Qt::Key_Left)},
+       "Memo1",
+       3,
+       ""},
+      {"Ctrl+A and a key replace everything",
+       {"ab", "cd"},
+       {K(Qt::Key_A, kCtrl), T("z")},
+       "z",
+       1,
+       ""},
+      {"Ctrl+A selects everything", {"ab", "cd"}, {K(Qt::Key_A, kCtrl)}, "ab\ncd", 5, "ab\ncd"},
+      {"Ctrl+C and Ctrl+V copy",
+       {"Memo1"},
+       {K(Qt::Key_A, kCtrl), K(Qt::Key_C, kCtrl), K(Qt::Key_End, kCtrl), K(Qt::Key_V, kCtrl)},
+       "Memo1Memo1",
+       10,
+       ""},
+      {"Ctrl+X and Ctrl+V move text",
+       {"ab", "cd"},
+       {K(Qt::Key_End, kShift), K(Qt::Key_X, kCtrl), K(Qt::Key_End, kCtrl), K(Qt::Key_V, kCtrl)},
+       "\ncdab",
+       5,
+       ""},
+      {"Ctrl+Z takes back what was typed",
+       {"Memo1"},
+       {T("abc"), K(Qt::Key_Z, kCtrl)},
+       "Memo1",
+       0,
+       ""},
+      {"Ctrl+Z takes back a line break alone",
+       {"Memo1"},
+       {T("ab"), K(Qt::Key_Return), T("cd"), K(Qt::Key_Z, kCtrl)},
+       "ab\nMemo1",
+       3,
+       ""},
+      {"Ctrl+Shift+Z redoes",
+       {"Memo1"},
+       {T("abc"), K(Qt::Key_Z, kCtrl), K(Qt::Key_Z, kCtrl | kShift)},
+       "abcMemo1",
+       3,
+       ""},
+      {"undo of a deletion",
+       {"Memo1"},
+       {K(Qt::Key_Delete), K(Qt::Key_Delete), K(Qt::Key_Z, kCtrl)},
+       "emo1",
+       1,
+       ""},
+      {"Down keeps the column",
+       {"abcd", "x", "efgh"},
+       {K(Qt::Key_Right), K(Qt::Key_Right), K(Qt::Key_Down), K(Qt::Key_Down)},
+       "abcd\nx\nefgh",
+       9,
+       ""},
+      {"Up from the first line stays", {"ab"}, {K(Qt::Key_Right), K(Qt::Key_Up)}, "ab", 1, ""},
+      {"Right at a line's end goes to the next line",
+       {"ab", "cd"},
+       {K(Qt::Key_End), K(Qt::Key_Right)},
+       "ab\ncd",
+       3,
+       ""},
+      {"Ctrl+End and Ctrl+Home",
+       {"ab", "cd"},
+       {K(Qt::Key_End, kCtrl), T("!"), K(Qt::Key_Home, kCtrl), T("?")},
+       "?ab\ncd!",
+       1,
+       ""},
+      {"Ctrl+Right goes by words",
+       {"one two"},
+       {K(Qt::Key_Right, kCtrl), T("_")},
+       "one _two",
+       5,
+       ""},
+      {"Ctrl+Backspace deletes a word",
+       {"one two"},
+       {K(Qt::Key_End), K(Qt::Key_Backspace, kCtrl)},
+       "one ",
+       4,
+       ""},
+      {"Tab types nothing", {"ab"}, {K(Qt::Key_Tab)}, "ab", 0, ""},
+      {"Escape does nothing", {"ab"}, {K(Qt::Key_Escape)}, "ab", 0, ""},
+  };
+  for (const auto& c : cases) {
+    Start(c.start);
+    memo_->setFocus();
+    Do(c.steps);
+    EXPECT_EQ(memo_->Text(), c.text) << c.what;
+    EXPECT_EQ(memo_->CaretPosition(), c.caret) << c.what;
+    EXPECT_EQ(Selected(), c.selected) << c.what;
+  }
+}
+
+TEST_F(Memo, PastedLineBreaksBecomeLineBreaksOfTheBox) {
+  Start({"x"});
+  QGuiApplication::clipboard()->setText(QString::fromUtf8("a\r\nb\rc\u2029d\ne"));
+  Do({K(Qt::Key_V, kCtrl)});
+  EXPECT_EQ(memo_->Text(), "a\nb\nc\nd\nex");
+  EXPECT_EQ(memo_->LineCount(), 5);
+}
+
+TEST_F(Memo, CopiedTextStaysOnTheClipboardWhateverHappensLater) {
+  Start({"one", "two"});
+  Do({K(Qt::Key_A, kCtrl), K(Qt::Key_C, kCtrl), T("x")});
+  EXPECT_EQ(memo_->Text(), "x");
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "one\ntwo");
+  EXPECT_TRUE(QGuiApplication::clipboard()->mimeData()->hasText());
+}
+
+TEST_F(Memo, InputMethodsCommitText) {
+  Start({"ab"});
+  Do({K(Qt::Key_Right)});
+  {
+    QInputMethodEvent composing(QString::fromUtf8("e\u0301"), {});
+    QApplication::sendEvent(memo_, &composing);
+  }
+  EXPECT_EQ(memo_->Text(), "ab") << "text being composed is not yet the box's";
+  QInputMethodEvent done;
+  done.setCommitString(QString::fromUtf8("\u00e9"));
+  QApplication::sendEvent(memo_, &done);
+  EXPECT_EQ(memo_->Text(), QString::fromUtf8("a\u00e9b"));
+  EXPECT_EQ(memo_->CaretPosition(), 2);
+  QInputMethodEvent replacing;
+  replacing.setCommitString("X", -1, 1);
+  QApplication::sendEvent(memo_, &replacing);
+  EXPECT_EQ(memo_->Text(), "aXb");
+  EXPECT_EQ(memo_->inputMethodQuery(Qt::ImSurroundingText).toString(), "aXb");
+  EXPECT_EQ(memo_->inputMethodQuery(Qt::ImCursorPosition).toInt(), 2);
+  EXPECT_TRUE(memo_->inputMethodQuery(Qt::ImCursorRectangle).toRect().isValid());
+}
+
+TEST_F(Memo, AppendedLinesGoAfterEverythingOnLinesOfTheirOwn) {
+  Start({"Memo1"});
+  Do({K(Qt::Key_End, kCtrl), T("typed")});
+  memo_->Lines().Append("5");
+  memo_->Lines().Append("-7");
+  EXPECT_EQ(memo_->Text(), "Memo1typed\n5\n-7\n");
+  EXPECT_EQ(memo_->CaretPosition(), memo_->Length()) << "a caret at the end stays at the end";
+  CompleteDeferredWork();
+  Do({K(Qt::Key_Z, kCtrl)});
+  EXPECT_EQ(memo_->Text(), "Memo1\n5\n-7\n") << "undo takes back the typing, not the list";
+}
+
+TEST_F(Memo, TheMouseSetsTheCaretAndSelects) {
+  Start({"one two three", "four"});
+  QApplication::processEvents();
+  const QRect o = memo_->PositionRect(0), t = memo_->PositionRect(4),
+              f = memo_->PositionRect(16);  // "four"'s u
+  QWidget* vp = memo_->viewport();
+  QTest::mouseClick(vp, Qt::LeftButton, {}, QPoint(t.left() + 1, t.center().y()));
+  EXPECT_EQ(memo_->CaretPosition(), 4);
+  QTest::mouseClick(vp, Qt::LeftButton, kShift, QPoint(f.left() + 1, f.center().y()));
+  EXPECT_EQ(Selected(), "two three\nfo");
+  QTest::mousePress(vp, Qt::LeftButton, {}, QPoint(o.left(), o.center().y()));
+  QTest::mouseMove(vp, QPoint(t.left() + 1, t.center().y()));
+  QTest::mouseRelease(vp, Qt::LeftButton, {}, QPoint(t.left() + 1, t.center().y()));
+  EXPECT_EQ(Selected(), "one ");
+  QTest::mouseDClick(vp, Qt::LeftButton, {}, QPoint(t.left() + 3, t.center().y()));
+  EXPECT_EQ(Selected(), "two");
+}
+
+TEST_F(Memo, LongLinesWrapAtTheBoxWidth) {
+  Start({"aaaa bbbb cccc dddd eeee ffff gggg hhhh iiii jjjj kkkk llll mmmm", "end"});
+  const int width = memo_->viewport()->width();
+  EXPECT_LT(memo_->PositionRect(64).right(), width);
+  EXPECT_GT(memo_->PositionRect(64).top(), memo_->PositionRect(0).top());
+  Do({K(Qt::Key_Down)});
+  EXPECT_LT(memo_->CaretPosition(), 64) << "Down goes to the next row of the same line";
+  EXPECT_GT(memo_->CaretPosition(), 0);
+  Do({K(Qt::Key_End)});
+  EXPECT_LT(memo_->CaretPosition(), 64) << "End goes to the end of the row";
+}
+
+TEST_F(Memo, TheViewFollowsTheCaret) {
+  std::vector<std::string> lines;
+  for (int i = 0; i < 500; ++i) lines.push_back(std::to_string(i));
+  Start(lines);
+  EXPECT_FALSE(memo_->PositionRect(memo_->Length()).isValid()) << "the end is out of view";
+  Do({K(Qt::Key_End, kCtrl)});
+  const QRect end = memo_->PositionRect(memo_->Length());
+  ASSERT_TRUE(end.isValid());
+  EXPECT_LE(end.bottom(), memo_->viewport()->height());
+  EXPECT_FALSE(memo_->PositionRect(0).isValid());
+  Do({K(Qt::Key_PageUp)});
+  const qsizetype after_page = memo_->CaretPosition();
+  EXPECT_LT(after_page, memo_->Length() - 40) << "a page is many lines";
+  EXPECT_TRUE(memo_->PositionRect(after_page).isValid());
+  Do({K(Qt::Key_Home, kCtrl)});
+  EXPECT_TRUE(memo_->PositionRect(0).isValid());
+  for (int i = 0; i < 100; ++i) Do({K(Qt::Key_Down)});
+  EXPECT_EQ(memo_->CaretPosition(), memo_->Mid(0, memo_->Length()).indexOf("100"));
+  EXPECT_TRUE(memo_->PositionRect(memo_->CaretPosition()).isValid());
+}
+
+TEST_F(Memo, AccessibilityToolsReadAndEditTheText) {
+  Start({"ab", "cd"});
+  Do({K(Qt::Key_Right)});
+  QAccessibleInterface* a = QAccessible::queryAccessibleInterface(memo_);
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a->role(), QAccessible::EditableText);
+  EXPECT_TRUE(a->state().multiLine);
+  EXPECT_TRUE(a->state().editable);
+  EXPECT_EQ(a->text(QAccessible::Value), "ab\ncd");
+  QAccessibleTextInterface* text = a->textInterface();
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->characterCount(), 5);
+  EXPECT_EQ(text->text(1, 4), "b\nc");
+  EXPECT_EQ(text->cursorPosition(), 1);
+  text->setSelection(0, 3, 5);
+  EXPECT_EQ(Selected(), "cd");
+  int start = -1, end = -1;
+  text->selection(0, &start, &end);
+  EXPECT_EQ(std::make_pair(start, end), std::make_pair(3, 5));
+  QAccessibleEditableTextInterface* edit = a->editableTextInterface();
+  ASSERT_NE(edit, nullptr);
+  edit->insertText(2, "!");
+  EXPECT_EQ(memo_->Text(), "ab!\ncd");
+}
+
+// Drawn as Qt's own plain text box draws the same text in the same frame and font.
+TEST_F(Memo, LooksLikeQtsPlainTextBox) {
+  Start({"Memo1", "12", "-345", "a long line that wraps at the box's width"});
+  QPlainTextEdit reference(&window_);
+  reference.setGeometry(16, 40, 176, 392);
+  reference.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  reference.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  reference.setPlainText("Memo1\n12\n-345\na long line that wraps at the box's width");
+  reference.show();
+  memo_->clearFocus();
+  window_.setFocus();
+  QApplication::processEvents();
+  const QImage ours = memo_->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QImage theirs = reference.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(ours.size(), theirs.size());
+  int differing = 0;
+  for (int y = 0; y < ours.height(); ++y)
+    for (int x = 0; x < ours.width(); ++x) differing += ours.pixel(x, y) != theirs.pixel(x, y);
+  EXPECT_EQ(differing, 0);
+}
+
+}  // namespace
