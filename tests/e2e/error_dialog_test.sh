@@ -12,15 +12,19 @@ for name in chart plot; do
   e2e_open "$E2E_SCRATCH/$name"
   x=$X y=$Y
   e2e_click $((x + 92)) $((y + 20))
-  e2e_expect "$name: the dialog is titled $name" "$(e2e_wait_window "$name" >/dev/null && echo open)" open
+  dialog=$(e2e_wait_window "$name") || dialog=
+  e2e_expect "$name: the dialog is titled $name" "$([[ -n $dialog ]] && echo open)" open
+  e2e_wait_focus "$dialog"
   e2e_key Return
   e2e_wait_window_gone "$name"
   e2e_expect "$name: Return answers OK" "$?" 0
-  e2e_expect "$name: the program goes on" "$(kill -0 "$E2E_PID" 2>/dev/null && echo running)" running
+  e2e_expect "$name: the program goes on" "$(e2e_running && echo running)" running
   e2e_click $((x + 272)) $((y + 21))
-  e2e_expect "$name: the next click shows the dialog again" "$(e2e_wait_window "$name" >/dev/null && echo open)" open
+  dialog=$(e2e_wait_window "$name") || dialog=
+  e2e_expect "$name: the next click shows the dialog again" "$([[ -n $dialog ]] && echo open)" open
+  e2e_wait_focus "$dialog"
   e2e_key Escape
-  e2e_expect "$name: Escape ends the program with 0" "$(e2e_wait_exit "$E2E_PID")" 0
-  E2E_PID=
+  e2e_wait_exit
+  e2e_expect "$name: Escape ends the program with 0" "$E2E_STATUS" 0
 done
 e2e_finish

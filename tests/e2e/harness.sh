@@ -1,88 +1,255 @@
-# Shared by the end-to-end tests and by scripts/run: a virtual screen with a window manager, the
-# program started in a scratch folder, real input through xdotool, and the screen read back.
-# Source it; it cleans up whatever it started when the shell exits.
+# Shared by the end-to-end tests and by scripts/run: a virtual screen with a window manager and a
+# session bus of its own, the program started in a scratch folder, real input through xdotool, and
+# the screen read back. Source it; it stops whatever it started and removes every file it made
+# when the shell exits.
+#
+# Nothing here sleeps for a fixed time to let something happen: every wait polls for the state the
+# next step needs, with a limit (E2E_LIMIT seconds) that only a failure reaches, so a slow or busy
+# machine makes a run longer, never wrong.
 
+E2E_LIMIT=${E2E_LIMIT:-60}
 E2E_XVFB_PID=
 E2E_WM_PID=
+E2E_BUS_PID=
 E2E_PID=
+E2E_STATUS_FILE=
+E2E_STATUS=
+E2E_RUNS=0
 E2E_SCRATCH=
 E2E_PASSED=0
 E2E_FAILED=0
+# Everything the harness writes lives here: fifos, the bus socket, the program's stderr and exit
+# status, screenshots and the scratch folder. Made here, in the sourcing shell, so that the exit
+# trap knows it even when a caller asks for a folder inside a command substitution.
+E2E_TMP=$(mktemp -d /tmp/chart-e2e.XXXXXX)
+E2E_SHOT=$E2E_TMP/screen.png
 
 e2e_cleanup() {
   [[ -n $E2E_PID ]] && kill "$E2E_PID" 2>/dev/null
   [[ -n $E2E_WM_PID ]] && kill "$E2E_WM_PID" 2>/dev/null
   [[ -n $E2E_XVFB_PID ]] && kill "$E2E_XVFB_PID" 2>/dev/null
+  [[ -n $E2E_BUS_PID ]] && kill "$E2E_BUS_PID" 2>/dev/null
   wait 2>/dev/null
-  [[ -n $E2E_SCRATCH && -d $E2E_SCRATCH ]] && rm -rf "$E2E_SCRATCH"
+  [[ -n $E2E_TMP && -d $E2E_TMP ]] && rm -rf "$E2E_TMP"
   return 0
 }
 trap e2e_cleanup EXIT
+# A signal ends the shell through its exit trap, so an interrupted run leaves nothing either.
+trap 'exit 129' HUP
+trap 'exit 130' INT
+trap 'exit 143' TERM
 
-# Starts Xvfb on a display number it picks itself (so tests running at once never share one),
-# then openbox, and exports DISPLAY.
+# e2e_poll SECONDS COMMAND...: runs COMMAND until it succeeds; fails when SECONDS have passed.
+e2e_poll() {
+  local limit=$1 start=$SECONDS
+  shift
+  until "$@"; do
+    ((SECONDS - start >= limit)) && return 1
+    sleep 0.1
+  done
+}
+
+# e2e_poll_equal SECONDS EXPECTED COMMAND...: runs COMMAND until it prints EXPECTED; fails when
+# SECONDS have passed. Either way E2E_LAST holds what it printed last, for the assertion.
+e2e_poll_equal() {
+  local limit=$1 expected=$2 start=$SECONDS
+  shift 2
+  while :; do
+    E2E_LAST=$("$@") || E2E_LAST=
+    [[ $E2E_LAST == "$expected" ]] && return 0
+    ((SECONDS - start >= limit)) && return 1
+    sleep 0.1
+  done
+}
+
+# e2e_read_fifo FIFO: prints the first line written to it; empty when the writer gave up.
+e2e_read_fifo() {
+  local line=
+  read -r -t "$E2E_LIMIT" line <"$1"
+  echo "$line"
+}
+
+# A session bus for the program, so that it never reaches, or starts, one outside the test.
+e2e_start_bus() {
+  local fifo=$E2E_TMP/bus.fifo address
+  mkfifo "$fifo"
+  dbus-daemon --session --nofork --address="unix:path=$E2E_TMP/bus" --print-address=3 \
+    3>"$fifo" >/dev/null 2>&1 &
+  E2E_BUS_PID=$!
+  address=$(e2e_read_fifo "$fifo")
+  rm -f "$fifo"
+  if [[ -z $address ]]; then
+    echo "dbus-daemon did not start" >&2
+    return 1
+  fi
+  export DBUS_SESSION_BUS_ADDRESS=$address
+}
+
+e2e_wm_running() {
+  [[ $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) == *'window id'* ]]
+}
+
+# Starts a session bus, Xvfb on a display number it picks itself (so tests running at once never
+# share one), then openbox, and exports DISPLAY.
 e2e_start_display() {
-  local fifo number i
-  fifo=$(mktemp -u /tmp/chart-e2e-display.XXXXXX)
+  local fifo=$E2E_TMP/display.fifo number
+  e2e_start_bus || return 1
   mkfifo "$fifo"
   Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$fifo" >/dev/null 2>&1 &
   E2E_XVFB_PID=$!
-  read -r -t 20 number <"$fifo"
+  number=$(e2e_read_fifo "$fifo")
   rm -f "$fifo"
   if [[ -z $number ]]; then
     echo "Xvfb did not start" >&2
     return 1
   fi
   export DISPLAY=":$number"
-  for i in $(seq 100); do
-    xdpyinfo >/dev/null 2>&1 && break
-    sleep 0.1
-  done
+  if ! e2e_poll "$E2E_LIMIT" xdpyinfo >/dev/null 2>&1; then
+    echo "Xvfb does not answer on $DISPLAY" >&2
+    return 1
+  fi
   openbox >/dev/null 2>&1 &
   E2E_WM_PID=$!
-  for i in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
-    sleep 0.1
-  done
-  echo "openbox did not start on $DISPLAY" >&2
-  return 1
+  if ! e2e_poll "$E2E_LIMIT" e2e_wm_running; then
+    echo "openbox did not start on $DISPLAY" >&2
+    return 1
+  fi
 }
 
 # A fresh scratch folder, the working directory of the program under test.
 e2e_scratch() {
-  E2E_SCRATCH=$(mktemp -d /tmp/chart-e2e.XXXXXX)
+  E2E_SCRATCH=$E2E_TMP/work
+  rm -rf "$E2E_SCRATCH"
+  mkdir "$E2E_SCRATCH"
   echo "$E2E_SCRATCH"
 }
 
-# e2e_start_program BINARY: starts it in the scratch folder; its stderr goes to $E2E_SCRATCH.stderr.
+# e2e_start_program BINARY: starts it in the scratch folder (its stderr goes to $E2E_TMP/stderr)
+# and sets E2E_PID. The program's parent is a small shell that writes its exit status to a file,
+# so the status is kept however late anyone asks for it (see e2e_wait_exit).
 e2e_start_program() {
-  local program
+  local program run pid_file
   program=$(realpath "$1")
-  (cd "$E2E_SCRATCH" && exec "$program" 2>>"$E2E_SCRATCH.stderr") &
-  E2E_PID=$!
+  E2E_RUNS=$((E2E_RUNS + 1))
+  run=$E2E_TMP/run.$E2E_RUNS
+  pid_file=$run.pid
+  E2E_STATUS_FILE=$run.status
+  E2E_STATUS=
+  (
+    cd "$E2E_SCRATCH" || exit
+    "$program" 2>>"$E2E_TMP/stderr" &
+    echo $! >"$pid_file.part" && mv "$pid_file.part" "$pid_file"
+    wait $!
+    echo $? >"$E2E_STATUS_FILE.part" && mv "$E2E_STATUS_FILE.part" "$E2E_STATUS_FILE"
+  ) &
+  e2e_poll "$E2E_LIMIT" test -s "$pid_file" || { echo "FAILED: $1 did not start"; exit 1; }
+  E2E_PID=$(<"$pid_file")
 }
 
-# e2e_open PROGRAM: starts it in the scratch folder and waits for its main window; sets WID and
-# the client area's X Y W H on the screen.
+# e2e_wait_exit [SECONDS]: waits until the program last started has ended and sets E2E_STATUS to
+# its exit code, or to "running" if it still runs after SECONDS. Sets a variable instead of
+# printing, so it must run in the test's own shell, not in a command substitution.
+e2e_wait_exit() {
+  if e2e_poll "${1:-$E2E_LIMIT}" test -s "$E2E_STATUS_FILE"; then
+    E2E_STATUS=$(<"$E2E_STATUS_FILE")
+    E2E_PID=
+  else
+    E2E_STATUS=running
+  fi
+}
+
+# True while the program last started runs.
+e2e_running() {
+  [[ -n $E2E_STATUS_FILE && ! -e $E2E_STATUS_FILE ]]
+}
+
+# e2e_open PROGRAM: starts it in the scratch folder and waits until its main window is up: placed
+# by the window manager, active with the keyboard focus, and painted. Sets WID and the client
+# area's X Y W H on the screen.
 e2e_open() {
   e2e_start_program "$1"
   WID=$(e2e_wait_window Form1) || { echo "FAILED: $1 opened no window named Form1"; exit 1; }
-  e2e_settle
+  e2e_wait_ready "$WID" || { echo "FAILED: the window of $1 did not come up"; exit 1; }
   read -r X Y W H < <(e2e_client_geometry "$WID")
 }
 
 # e2e_wait_window NAME: prints the id of the first visible window named exactly NAME.
 e2e_wait_window() {
-  local i id
-  for i in $(seq 100); do
-    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
-    if [[ -n $id ]]; then
-      echo "$id"
-      return 0
-    fi
-    sleep 0.1
-  done
-  return 1
+  e2e_poll "$E2E_LIMIT" e2e_find_window "$1"
+}
+
+e2e_find_window() {
+  local ids
+  ids=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null) || return 1
+  [[ -n $ids ]] && echo "${ids%%$'\n'*}"
+}
+
+# e2e_wait_window_gone NAME: waits until no visible window has that name.
+e2e_wait_window_gone() {
+  e2e_poll "$E2E_LIMIT" e2e_no_window "$1"
+}
+
+e2e_no_window() {
+  ! xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1
+}
+
+# e2e_map_state WINDOW: prints IsViewable, IsUnMapped or IsUnviewable.
+e2e_map_state() {
+  xwininfo -id "$1" 2>/dev/null | awk '/Map State:/ {print $3}'
+}
+
+e2e_viewable() {
+  [[ $(e2e_map_state "$1") == IsViewable ]]
+}
+
+e2e_unmapped() {
+  [[ $(e2e_map_state "$1") != IsViewable ]]
+}
+
+# The window manager has framed the window: it put the frame's extents on it.
+e2e_framed() {
+  [[ $(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null) == *=* ]]
+}
+
+e2e_focused() {
+  [[ $(xdotool getwindowfocus 2>/dev/null) == "$1" ]]
+}
+
+# e2e_wait_focus WINDOW: waits until keys typed now go to that window.
+e2e_wait_focus() {
+  e2e_poll "$E2E_LIMIT" e2e_focused "$1"
+}
+
+# The client area shows more than one colour: the program has drawn its controls into it.
+e2e_painted() {
+  local x y w h
+  read -r x y w h < <(e2e_client_geometry "$1")
+  e2e_screenshot "$E2E_TMP/painted.png" || return 1
+  [[ $(convert "$E2E_TMP/painted.png" -crop "${w}x$h+$x+$y" +repage -format '%k' info: 2>/dev/null) -gt 1 ]]
+}
+
+e2e_ready() {
+  e2e_viewable "$1" && e2e_framed "$1" && e2e_focused "$1" && e2e_painted "$1"
+}
+
+# e2e_wait_ready WINDOW: waits until it is mapped, framed, focused and painted.
+e2e_wait_ready() {
+  e2e_poll "$E2E_LIMIT" e2e_ready "$1"
+}
+
+# e2e_activate WINDOW: raises it, gives it the focus and waits until it has it.
+e2e_activate() {
+  xdotool windowactivate "$1" 2>/dev/null || xdotool windowmap "$1"
+  e2e_poll "$E2E_LIMIT" e2e_ready "$1"
+}
+
+# e2e_redraw WINDOW: minimises and restores it, and waits until it is painted anew. The window's
+# contents are lost while it is unmapped, so what it shows then is what the program draws after
+# everything sent to it before.
+e2e_redraw() {
+  xdotool windowminimize "$1"
+  e2e_poll "$E2E_LIMIT" e2e_unmapped "$1" || return 1
+  e2e_activate "$1"
 }
 
 # e2e_client_geometry WINDOW: prints "x y width height" of its client area on the screen.
@@ -91,18 +258,13 @@ e2e_client_geometry() {
     /^ *Width:/ {w=$2} /^ *Height:/ {h=$2} END {print x, y, w, h}'
 }
 
+# The X server handles the move before the click, so the click lands where the pointer went.
 e2e_click() {
-  # --sync would wait for a move that never comes when the pointer is already there.
-  xdotool mousemove "$1" "$2" sleep 0.1 click 1
+  xdotool mousemove "$1" "$2" click 1
 }
 
 e2e_key() {
   xdotool key --clearmodifiers "$@"
-}
-
-# Waits until the window manager and the program have handled everything sent so far.
-e2e_settle() {
-  sleep "${1:-0.5}"
 }
 
 e2e_screenshot() {
@@ -114,18 +276,52 @@ e2e_pixel() {
   convert "$1" -format "%[fx:int(255*p{$2,$3}.r+0.5)],%[fx:int(255*p{$2,$3}.g+0.5)],%[fx:int(255*p{$2,$3}.b+0.5)]" info:
 }
 
-# e2e_wait_exit PID [SECONDS]: prints the exit code, or "running" if it did not end in time.
-e2e_wait_exit() {
-  local i
-  for i in $(seq $((${2:-10} * 10))); do
-    if ! kill -0 "$1" 2>/dev/null; then
-      wait "$1"
-      echo $?
-      return 0
-    fi
-    sleep 0.1
-  done
-  echo running
+# e2e_area FILE X Y W H: prints "COLOURS BLACK": the number of distinct colours in that part of
+# the screen, and how many of its pixels are pure black.
+e2e_area() {
+  local crop="$1.area.png"
+  convert "$1" -crop "$4x$5+$2+$3" +repage "$crop"
+  local colours black
+  colours=$(convert "$crop" -format '%k' info:)
+  black=$(convert "$crop" -fill white +opaque black -colorspace gray -format '%[fx:round(w*h*(1-mean))]' info:)
+  rm -f "$crop"
+  echo "$colours $black"
+}
+
+# e2e_screen_area X Y W H: e2e_area of the screen as it is now.
+e2e_screen_area() {
+  e2e_screenshot "$E2E_TMP/area.png" && e2e_area "$E2E_TMP/area.png" "$@"
+}
+
+# e2e_wait_area X Y W H EXPECTED: waits until that part of the screen reads EXPECTED (as e2e_area
+# prints it); E2E_LAST holds the last reading.
+e2e_wait_area() {
+  e2e_poll_equal "$E2E_LIMIT" "$5" e2e_screen_area "$1" "$2" "$3" "$4"
+}
+
+# e2e_area_digest X Y W H: prints a digest of that part of the screen's pixels.
+e2e_area_digest() {
+  e2e_screenshot "$E2E_TMP/digest.png" &&
+    convert "$E2E_TMP/digest.png" -crop "$3x$4+$1+$2" +repage -format '%#' info:
+}
+
+e2e_area_changed() {  # X Y W H DIGEST
+  [[ $(e2e_area_digest "$1" "$2" "$3" "$4") != "$5" ]]
+}
+
+# e2e_wait_area_change X Y W H DIGEST: waits until that part of the screen differs from DIGEST.
+e2e_wait_area_change() {
+  e2e_poll "$E2E_LIMIT" e2e_area_changed "$@"
+}
+
+# e2e_wait_file PATH [LINES]: waits until the file holds at least LINES (1 unless told) whole
+# lines, so that a file still being written is not read half done.
+e2e_wait_file() {
+  e2e_poll "$E2E_LIMIT" e2e_has_lines "$1" "${2:-1}"
+}
+
+e2e_has_lines() {
+  [[ -e $1 && $(wc -l <"$1") -ge $2 ]]
 }
 
 e2e_expect() {
@@ -141,37 +337,9 @@ e2e_expect() {
 
 e2e_finish() {
   echo "$E2E_PASSED passed, $E2E_FAILED failed"
+  if [[ $E2E_FAILED -ne 0 && -s $E2E_TMP/stderr ]]; then
+    echo "the program's stderr:"
+    cat "$E2E_TMP/stderr"
+  fi
   [[ $E2E_FAILED -eq 0 ]]
-}
-
-# e2e_area FILE X Y W H: prints "COLOURS BLACK": the number of distinct colours in that part of
-# the screen, and how many of its pixels are pure black.
-e2e_area() {
-  local crop="$1.area.png"
-  convert "$1" -crop "$4x$5+$2+$3" +repage "$crop"
-  local colours black
-  colours=$(convert "$crop" -format '%k' info:)
-  black=$(convert "$crop" -fill white +opaque black -colorspace gray -format '%[fx:round(w*h*(1-mean))]' info:)
-  rm -f "$crop"
-  echo "$colours $black"
-}
-
-# e2e_wait_file PATH: waits until the file exists and is not empty.
-e2e_wait_file() {
-  local i
-  for i in $(seq 100); do
-    [[ -s $1 ]] && return 0
-    sleep 0.1
-  done
-  return 1
-}
-
-# e2e_wait_window_gone NAME: waits until no visible window has that name.
-e2e_wait_window_gone() {
-  local i
-  for i in $(seq 50); do
-    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
-    sleep 0.1
-  done
-  return 1
 }

@@ -96,11 +96,8 @@ check "a second run draws the chart again" poll 120 list_drawn
 check "the program still runs" kill -0 "$E2E_PID"
 
 e2e_key alt+F4
-ended() { ! kill -0 "$E2E_PID" 2>/dev/null; }
-check "closing the window ends the program" poll 60 ended
-wait "$E2E_PID"
-check "with exit code 0" test $? -eq 0
-E2E_PID=
+e2e_wait_exit
+check "closing the window ends the program with exit code 0" test "$E2E_STATUS" = 0
 
 echo "$passed passed, $failed failed"
 [[ $failed -eq 0 ]]

@@ -3,6 +3,7 @@
 #   no_display_test.sh BINARY
 set -u
 source "$(dirname "$0")/harness.sh"
+e2e_start_bus || exit 1
 dir=$(e2e_scratch)
 (cd "$dir" && env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM= "$1" 2>"$dir/stderr" </dev/null)
 code=$?
