@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# The application title as the window system shows it, made from the program file's name: the
+# window's WM_CLASS and the error dialog's caption. A file named only ".exe" gives an empty title,
+# which must stay empty rather than be filled in from the file's name.
+#   title_test.sh CHART_BINARY
+set -u
+source "$(dirname "$0")/harness.sh"
+e2e_start_display || exit 1
+e2e_scratch >/dev/null
+
+# dialog_of WINDOW: prints the program's other visible window, the dialog.
+dialog_of() {
+  local id
+  for id in $(xdotool search --onlyvisible --pid "$E2E_PID" 2>/dev/null); do
+    [[ $id != "$1" ]] && e2e_viewable "$id" && { echo "$id"; return 0; }
+  done
+  return 1
+}
+
+for case in ".exe|" "my.app.exe|my.app" "plot.exe|plot"; do
+  file=${case%%|*} title=${case#*|}
+  cp "$1" "$E2E_SCRATCH/$file"
+  e2e_open "$E2E_SCRATCH/$file"
+  e2e_expect "$file: WM_CLASS" "$(xprop -id "$WID" WM_CLASS)" "WM_CLASS(STRING) = \"$title\", \"$title\""
+  e2e_expect "$file: the title bar" "$(xprop -id "$WID" _NET_WM_NAME)" '_NET_WM_NAME(UTF8_STRING) = "Form1"'
+  e2e_click $((X + 92)) $((Y + 20))  # no value file: the dialog opens
+  dialog=$(e2e_poll "$E2E_LIMIT" dialog_of "$WID") || dialog=
+  e2e_expect "$file: a dialog opens" "$([[ -n $dialog ]] && echo open)" open
+  if [[ -n $dialog ]]; then
+    # xprop leaves the quotes off an empty text.
+    e2e_expect "$file: the dialog's caption" "$(xprop -id "$dialog" _NET_WM_NAME | tr -d '"')" \
+      "_NET_WM_NAME(UTF8_STRING) = $title"
+    e2e_expect "$file: the dialog's WM_CLASS" "$(xprop -id "$dialog" WM_CLASS)" \
+      "WM_CLASS(STRING) = \"$title\", \"$title\""
+    e2e_wait_focus "$dialog"
+    e2e_key Escape
+  fi
+  e2e_wait_exit
+  e2e_expect "$file: Escape ends the program with 0" "$E2E_STATUS" 0
+done
+e2e_finish
