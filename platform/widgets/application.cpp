@@ -14,6 +14,7 @@
 #include "errors/runtime_errors.h"
 #include "platform/os/executable.h"
 #include "platform/os/resources.h"
+#include "platform/os/signals.h"
 #include "platform/widgets/deferred_work.h"
 #include "platform/widgets/empty_window_class.h"
 #include "platform/widgets/message_dialog.h"
@@ -96,6 +97,7 @@ Failure Describe(const std::exception_ptr& error) {
 }  // namespace
 
 TApplication::TApplication() : title_(TitleFromExecutablePath(ExecutablePath())) {
+  IgnoreWriteSignals();
   Application = this;
   qInstallMessageHandler(QuietMessages);
 }

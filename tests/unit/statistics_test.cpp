@@ -152,6 +152,17 @@ TEST_F(Statistics, AFullDiskIsCode101AndTheFileIsClosed) {
   EXPECT_FALSE(vistup_.handle.IsOpen());
 }
 
+TEST_F(Statistics, AFileSizeLimitIsCode101AndTheProgramGoesOn) {
+  dir_.Write("subor.txt", "5\r\n7\r\n10\r\n");
+  dir_.Write("vistup.txt", "earlier");
+  const ProbeRun r =
+      RunFileProbeScript("cd " + dir_.path() + " && prlimit --fsize=0 {probe} statistics");
+  EXPECT_EQ(r.line, "code 101\n") << "SIGXFSZ would end the probe before it prints";
+  EXPECT_EQ(r.status, 0);
+  // Created as a full disk leaves it: truncated at the open, the text refused at the close.
+  EXPECT_EQ(Result(), "");
+}
+
 // Refusals the superuser never meets, and a write-protected medium.
 TEST_F(Statistics, AFolderWithoutWritePermissionIsRefusedToAnUnprivilegedUser) {
   ASSERT_EQ(chmod(dir_.path().c_str(), 0555), 0);

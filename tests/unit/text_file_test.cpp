@@ -11,6 +11,7 @@
 #include "errors/exceptions.h"
 #include "platform/os/file.h"
 #include "platform/os/os_error.h"
+#include "platform/os/signals.h"
 #include "tests/support/file_probe_run.h"
 #include "tests/support/lock_holder.h"
 #include "tests/support/temp_dir.h"
@@ -198,6 +199,28 @@ TEST(ResultFileWrite, AFailedCloseIsCode101AndTheFileIsClosed) {
   EXPECT_FALSE(f.handle.IsOpen());
   EXPECT_EQ(f.mode, FileMode::Closed);
   EXPECT_EQ(ResultBytes(dir), "x") << "the buffer was written before the close";
+}
+
+TEST(ResultFileWrite, AFifoWhoseReaderHasGoneIsCode101) {
+  IgnoreWriteSignals();  // as the program does from its start; SIGPIPE would end the tests
+  TempDir dir;
+  const std::string path = dir.File("vistup.txt");
+  ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+  const int reader = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  ASSERT_GE(reader, 0);
+  TextFile f;
+  AssignFile(f, path);
+  Rewrite(f);
+  close(reader);
+  Write(f, "priemer je: 7", 0);
+  try {
+    CloseFile(f);
+    ADD_FAILURE() << "a write into a pipe without reader was taken as success";
+  } catch (const EInOutError& e) {
+    EXPECT_EQ(e.ErrorCode, 101);
+    EXPECT_EQ(e.Message(), "Disk Full");
+  }
+  EXPECT_FALSE(f.handle.IsOpen());
 }
 
 TEST(ResultFileWrite, BindingAgainPutsTheSystemsStepsBack) {
