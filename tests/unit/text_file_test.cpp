@@ -87,11 +87,23 @@ TEST(ValueFileOpen, DirectoryIsCode5) {
 TEST(ValueFileOpen, FileHeldByAnotherProcessIsCode5) {
   TempDir dir;
   const std::string path = dir.Write("subor.txt", "5\r\n");
-  {
-    LockHolder other(path);
-    ASSERT_TRUE(other.holding());
-    EXPECT_EQ(ReadCounting(path).code, 5);
+  for (LockKind kind : {LockKind::Flock, LockKind::FcntlWrite, LockKind::Lockf}) {
+    {
+      LockHolder other(path, kind);
+      ASSERT_TRUE(other.holding()) << LockKindName(kind);
+      const ReadOutcome o = ReadCounting(path);
+      EXPECT_EQ(o.code, 5) << LockKindName(kind);
+      EXPECT_EQ(o.message, "Access denied") << LockKindName(kind);
+    }
+    EXPECT_EQ(ReadCounting(path).values, std::vector<int32_t>{5}) << LockKindName(kind);
   }
+}
+
+TEST(ValueFileOpen, AnotherReadersReadLockSharesTheFile) {
+  TempDir dir;
+  const std::string path = dir.Write("subor.txt", "5\r\n");
+  LockHolder other(path, LockKind::FcntlRead);
+  ASSERT_TRUE(other.holding());
   EXPECT_EQ(ReadCounting(path).values, std::vector<int32_t>{5});
 }
 
@@ -113,8 +125,24 @@ TEST(ValueFileOpen, OpensWithCloseOnExecAndHoldsTheFileAlone) {
   Reset(f);
   EXPECT_TRUE(fcntl(f.handle.get(), F_GETFD) & FD_CLOEXEC);
   EXPECT_FALSE(CanLockNow(path));
+  EXPECT_FALSE(CanLockNow(path, LockKind::FcntlWrite)) << "a writer's lock is refused";
+  EXPECT_TRUE(CanLockNow(path, LockKind::FcntlRead)) << "the value file is locked for reading";
   CloseFile(f);
   EXPECT_TRUE(CanLockNow(path));
+  EXPECT_TRUE(CanLockNow(path, LockKind::FcntlWrite));
+}
+
+TEST(ResultFileWrite, HoldsTheFileAloneInBothLockFamilies) {
+  TempDir dir;
+  const std::string path = dir.File("vistup.txt");
+  TextFile f;
+  AssignFile(f, path);
+  Rewrite(f);
+  for (LockKind kind : {LockKind::Flock, LockKind::FcntlWrite, LockKind::FcntlRead})
+    EXPECT_FALSE(CanLockNow(path, kind)) << LockKindName(kind);
+  CloseFile(f);
+  for (LockKind kind : {LockKind::Flock, LockKind::FcntlWrite, LockKind::FcntlRead})
+    EXPECT_TRUE(CanLockNow(path, kind)) << LockKindName(kind);
 }
 
 TEST(ValueFileRead, FailedReadGivesTheMappedCodeAfterEarlierValues) {
