@@ -29,6 +29,7 @@ OpenResult OpenNonBlocking(const std::string& name, int flags, struct stat& st) 
   if (!r.file.IsOpen()) return Fail(LastError());
   if (fstat(r.file.get(), &st) != 0) return Fail(LastError());
   if (S_ISDIR(st.st_mode)) return Fail(os_error::kAccessDenied);
+  if (S_ISREG(st.st_mode)) r.length = st.st_size;
   return r;
 }
 

@@ -42,6 +42,27 @@ FileSteps ReadsFailingAfter(int reads, int errno_value) {
   return steps;
 }
 
+// Read steps that let another program change the file at a known read: before read number
+// `change_at_read` (counted from 1), `change` runs on the file's path.
+int reads_seen = 0;
+int change_at_read = 0;
+std::string changed_path;
+void (*change)(const std::string& path) = nullptr;
+TransferResult ChangingRead(int fd, void* buffer, size_t size) {
+  if (++reads_seen == change_at_read) change(changed_path);
+  return ReadSome(fd, buffer, size);
+}
+FileSteps FileChangedAtRead(const std::string& path, int read,
+                            void (*what)(const std::string& path)) {
+  reads_seen = 0;
+  change_at_read = read;
+  changed_path = path;
+  change = what;
+  FileSteps steps;
+  steps.read = ChangingRead;
+  return steps;
+}
+
 // A close that reports a delayed write error, after really closing.
 int closes_seen = 0;
 int FailingClose(int fd) {
@@ -155,6 +176,46 @@ TEST(ValueFileRead, FailedReadGivesTheMappedCodeAfterEarlierValues) {
   EXPECT_EQ(o.message, "Unknown Run-Time error : 064");
   EXPECT_EQ(o.values.size(), 85u);  // the 85 whole lines of the first fill; the 86th is cut
   EXPECT_TRUE(CanLockNow(path));
+}
+
+TEST(ValueFileRead, AFileCutShortWhileReadIsCode100WhereItsDataRanOut) {
+  std::string lines;
+  for (int i = 0; i < 100; ++i) lines += "7\r\n";  // 300 bytes: two fills
+  const struct {
+    const char* what;
+    int read;
+    void (*change)(const std::string& path);
+    int code;
+    size_t values;
+    int32_t variable;
+  } cases[] = {
+      {"unchanged", 2, [](const std::string&) {}, 0, 100, 7},
+      // The first fill holds 85 whole lines and the 86th value's digit, whose word runs on.
+      {"cut to nothing after the first fill", 2,
+       [](const std::string& p) { ASSERT_EQ(truncate(p.c_str(), 0), 0); }, 100, 85, 7},
+      {"cut to what was read", 2,
+       [](const std::string& p) { ASSERT_EQ(truncate(p.c_str(), 256), 0); }, 100, 85, 7},
+      // "7\r" is left: the value is stored, and the rest of its line runs out.
+      {"cut to two bytes before the first fill", 1,
+       [](const std::string& p) { ASSERT_EQ(truncate(p.c_str(), 2), 0); }, 100, 0, 7},
+      {"grown after the first fill", 2,
+       [](const std::string& p) {
+         const int fd = open(p.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+         ASSERT_EQ(write(fd, "9\r\n", 3), 3);
+         close(fd);
+       },
+       0, 101, 9},
+  };
+  for (const auto& c : cases) {
+    TempDir dir;
+    const std::string path = dir.Write("subor.txt", lines);
+    const ReadOutcome o = ReadCounting(path, FileChangedAtRead(path, c.read, c.change));
+    EXPECT_EQ(o.code, c.code) << c.what;
+    EXPECT_EQ(o.message, c.code == 100 ? "Read past end of file" : "") << c.what;
+    EXPECT_EQ(o.values.size(), c.values) << c.what;
+    EXPECT_EQ(o.variable, c.variable) << c.what;
+    EXPECT_TRUE(CanLockNow(path)) << c.what << ": the file was not released";
+  }
 }
 
 TEST(ValueFileRead, BrokenPipeIsAPlainEndOfData) {
