@@ -163,7 +163,12 @@ void TApplication::HandleException(TObject*) {
   if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
   const std::exception_ptr error = std::current_exception();
   const Failure failure = error ? Describe(error) : Failure{false, "Unknown exception"};
-  if (!failure.silent) ShowException(failure.message);
+  if (!failure.silent) {
+    // The dialog needs descriptors of its own, and the failure may be that none is left.
+    spare_descriptors_.Release();
+    ShowException(failure.message);
+    spare_descriptors_.Take();
+  }
   reporting_ = false;
 }
 
