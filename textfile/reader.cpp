@@ -21,14 +21,18 @@ bool IsBlank(uint8_t b) {
 }
 
 // One read into the buffer. A failed read leaves it empty, so the data end there, and records the
-// failure; a broken pipe is a plain end of the data.
+// failure; a broken pipe is a plain end of the data. So does a regular file that ends short of its
+// length at the open: no other opener may change it, but a program that does not lock can cut it.
 bool Refill(TextFile& f) {
   f.pos = f.end = 0;
   const TransferResult r = f.steps.read(f.handle.get(), f.buffer.data(), f.buffer.size());
-  if (r.error == 0)
+  if (r.error == 0) {
     f.end = r.count;
-  else if (r.error != os_error::kBrokenPipe)
+    f.bytes_read += static_cast<long long>(r.count);
+    if (r.count == 0 && f.bytes_read < f.length_at_open) InOutRes = 100;
+  } else if (r.error != os_error::kBrokenPipe) {
     SetInOutFromOsError(r.error);
+  }
   return f.end > 0;
 }
 

@@ -8,6 +8,8 @@ void Release(TextFile& f) {
   if (f.handle.IsOpen()) f.steps.close(f.handle.Release());
   f.mode = FileMode::Closed;
   f.pos = f.end = 0;
+  f.length_at_open = -1;
+  f.bytes_read = 0;
 }
 
 void WriteBuffer(TextFile& f) {
@@ -28,6 +30,7 @@ void OpenTextFile(TextFile& f, OpenResult (*open)(const std::string&), FileMode 
   } else {
     f.handle = std::move(r.file);
     f.mode = mode;
+    f.length_at_open = r.length;
   }
   CheckInOut();
 }

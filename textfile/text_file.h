@@ -29,6 +29,9 @@ struct TextFile {
   std::array<uint8_t, 256> buffer{};
   size_t pos = 0;  // next unread byte (reading) or next free byte (writing)
   size_t end = 0;  // valid bytes in the buffer (reading)
+  // Reading a regular file: its length at the open, and the bytes read since. -1 for other files.
+  long long length_at_open = -1;
+  long long bytes_read = 0;
   std::string_view line_break = "\r\n";
 };
 
@@ -40,7 +43,9 @@ void CloseFile(TextFile& file);
 
 // Opens the bound file for reading, allowing no other opener.
 void Reset(TextFile& file);
-// True at the end of the data: the file's end or a 0x1A byte. Consumes nothing.
+// True at the end of the data: the file's end or a 0x1A byte. Consumes nothing. A regular file
+// that ends before the length it had when it was opened (another program cut it meanwhile) raises
+// 100 where its data ran out; one that grew is read to its new end.
 bool Eof(TextFile& file);
 // Reads the next value into `value` (its low 32 bits) and skips the rest of its line. A malformed
 // word raises 106 and leaves `value` as it was.

@@ -29,6 +29,7 @@ OpenResult OpenNonBlocking(const std::string& name, int flags, struct stat& st) 
   if (!r.file.IsOpen()) return Fail(LastError());
   if (fstat(r.file.get(), &st) != 0) return Fail(LastError());
   if (S_ISDIR(st.st_mode)) return Fail(os_error::kAccessDenied);
+  if (S_ISREG(st.st_mode)) r.length = st.st_size;
   return r;
 }
 
@@ -39,11 +40,21 @@ int MakeBlocking(int fd) {
   return 0;
 }
 
-// Allows no other opener: an exclusive lock, which every program that locks respects.
-int LockExclusively(int fd) {
+// Allows no other opener, in both lock families of the system: an exclusive flock, and an
+// open-file-description lock over the whole file, which programs locking with fcntl or lockf
+// meet. `type` is F_WRLCK for a file written and F_RDLCK for a file read, so that a writer's lock
+// refuses the value file and any lock refuses the result file.
+int LockExclusively(int fd, short type) {
   while (flock(fd, LOCK_EX | LOCK_NB) != 0) {
     if (errno == EINTR) continue;
     return errno == EWOULDBLOCK ? os_error::kSharingViolation : LastError();
+  }
+  struct flock whole {};
+  whole.l_type = type;
+  whole.l_whence = SEEK_SET;  // from the first byte, length 0: to the end, however it grows
+  while (fcntl(fd, F_OFD_SETLK, &whole) != 0) {
+    if (errno == EINTR) continue;
+    return errno == EAGAIN || errno == EACCES ? os_error::kSharingViolation : LastError();
   }
   return 0;
 }
@@ -83,7 +94,7 @@ OpenResult OpenExistingForReading(const std::string& name) {
   OpenResult r = OpenNonBlocking(name, O_RDONLY, st);
   if (r.error != 0) return r;
   if (const int error = MakeBlocking(r.file.get())) return Fail(error);
-  if (const int error = LockExclusively(r.file.get())) return Fail(error);
+  if (const int error = LockExclusively(r.file.get(), F_RDLCK)) return Fail(error);
   return r;
 }
 
@@ -95,7 +106,7 @@ OpenResult CreateForWriting(const std::string& name) {
   // Not truncated at open: a file another program holds must keep its content.
   OpenResult r = OpenNonBlocking(name, O_WRONLY | O_CREAT, st);
   if (r.error != 0) return r;
-  if (const int error = LockExclusively(r.file.get())) return Fail(error);
+  if (const int error = LockExclusively(r.file.get(), F_WRLCK)) return Fail(error);
   if (const int error = MakeBlocking(r.file.get())) return Fail(error);
   // Devices such as /dev/full are written to, never truncated.
   if (S_ISREG(st.st_mode) && ftruncate(r.file.get(), 0) != 0) return Fail(LastError());

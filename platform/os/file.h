@@ -36,6 +36,8 @@ class FileDescriptor {
 struct OpenResult {
   FileDescriptor file;
   int error = 0;
+  // A regular file's length when it was opened; -1 for a pipe, a device and the like.
+  long long length = -1;
 };
 
 struct TransferResult {

@@ -10,11 +10,14 @@
 
 #include <cstdlib>
 #include <new>
+#include <string_view>
 
 #include "errors/runtime_errors.h"
 #include "platform/os/executable.h"
 #include "platform/os/resources.h"
+#include "platform/os/signals.h"
 #include "platform/widgets/deferred_work.h"
+#include "platform/widgets/display_connection.h"
 #include "platform/widgets/empty_window_class.h"
 #include "platform/widgets/message_dialog.h"
 #include "platform/widgets/title.h"
@@ -40,16 +43,21 @@ class Platform : public QApplication {
 
 bool platform_started = false;
 
+void SayAndEnd(std::string_view line, int code) {
+  [[maybe_unused]] const ssize_t n = write(STDERR_FILENO, line.data(), line.size());
+  _exit(code);
+}
+
 // A program without a console prints nothing. A window system that cannot be reached is told on
-// one line and ends the program with 217 instead of an abort; any later fatal error of the
-// toolkit is told on one line before it aborts.
+// one line and ends the program with 217 instead of an abort, and so does one lost after the
+// start, which the toolkit tells in a warning before it ends the program with 1; any later fatal
+// error of the toolkit is told on one line before it aborts.
 void QuietMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (platform_started && DisplayConnectionLost())
+    SayAndEnd("chart: the display connection was lost\n", 217);
   if (type != QtFatalMsg) return;
-  if (!platform_started) {
-    static const char kLine[] = "chart: cannot open a display: no window system is reachable\n";
-    [[maybe_unused]] const ssize_t n = write(STDERR_FILENO, kLine, sizeof kLine - 1);
-    _exit(217);
-  }
+  if (!platform_started)
+    SayAndEnd("chart: cannot open a display: no window system is reachable\n", 217);
   const QByteArray line = "chart: " + message.section(QLatin1Char('\n'), 0, 0).toLocal8Bit() + "\n";
   [[maybe_unused]] const ssize_t n =
       write(STDERR_FILENO, line.constData(), static_cast<size_t>(line.size()));
@@ -96,6 +104,7 @@ Failure Describe(const std::exception_ptr& error) {
 }  // namespace
 
 TApplication::TApplication() : title_(TitleFromExecutablePath(ExecutablePath())) {
+  IgnoreWriteSignals();
   Application = this;
   qInstallMessageHandler(QuietMessages);
 }
@@ -116,6 +125,7 @@ void TApplication::Initialize() {
   argv_.push_back(nullptr);
   argc_ = static_cast<int>(args_.size());
   platform_ = std::make_unique<Platform>(argc_, argv_.data());
+  WatchDisplayConnection(*platform_);
   platform_started = true;
   QApplication::setApplicationName(QString::fromStdString(title_));
   if (title_.empty()) KeepWindowClassEmpty(*platform_);
@@ -153,7 +163,12 @@ void TApplication::HandleException(TObject*) {
   if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
   const std::exception_ptr error = std::current_exception();
   const Failure failure = error ? Describe(error) : Failure{false, "Unknown exception"};
-  if (!failure.silent) ShowException(failure.message);
+  if (!failure.silent) {
+    // The dialog needs descriptors of its own, and the failure may be that none is left.
+    spare_descriptors_.Release();
+    ShowException(failure.message);
+    spare_descriptors_.Take();
+  }
   reporting_ = false;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/os/spare_descriptors.h"
 #include "platform/widgets/form.h"
 #include "platform/widgets/form_reader.h"
 
@@ -42,7 +43,8 @@ class TApplication : public TObject {
   void ShowException(const std::string& message);
   void Adopt(std::unique_ptr<TForm> form);
 
-  const std::string title_;  // made from the executable's name, which does not change
+  const std::string title_;             // made from the executable's name, which does not change
+  SpareDescriptors spare_descriptors_;  // freed while a failure is reported
   std::unique_ptr<QApplication> platform_;
   int argc_ = 0;
   std::vector<std::string> args_;

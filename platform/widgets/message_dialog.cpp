@@ -1,6 +1,7 @@
 #include "platform/widgets/message_dialog.h"
 
 #include <QDialog>
+#include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -18,7 +19,8 @@ QString Latin1(const std::string& s) {
 DialogAnswer ShowErrorDialog(QWidget* owner, const std::string& title, const std::string& text) {
   QDialog dialog(owner);
   dialog.setObjectName("errorDialog");
-  dialog.setWindowTitle(Latin1(title));
+  // The title is made from the executable's file name, so it is decoded as file names are.
+  dialog.setWindowTitle(QFile::decodeName(QByteArray::fromStdString(title)));
   dialog.setModal(true);
 
   auto* icon = new QLabel(&dialog);  // every widget here is owned by the dialog

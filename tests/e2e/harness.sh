@@ -314,6 +314,15 @@ e2e_wait_area_change() {
   e2e_poll "$E2E_LIMIT" e2e_area_changed "$@"
 }
 
+# e2e_has_open PATH: the program last started has PATH open.
+e2e_has_open() {
+  local fd
+  for fd in /proc/"$E2E_PID"/fd/*; do
+    [[ $(readlink "$fd" 2>/dev/null) == "$1" ]] && return 0
+  done
+  return 1
+}
+
 # e2e_wait_file PATH [LINES]: waits until the file holds at least LINES (1 unless told) whole
 # lines, so that a file still being written is not read half done.
 e2e_wait_file() {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The application title as the window system shows it, made from the program file's name: the
 # window's WM_CLASS and the error dialog's caption. A file named only ".exe" gives an empty title,
-# which must stay empty rather than be filled in from the file's name.
+# which must stay empty rather than be filled in from the file's name; a name in UTF-8 is decoded
+# as file names are.
 #   title_test.sh CHART_BINARY
 set -u
 source "$(dirname "$0")/harness.sh"
@@ -38,4 +39,23 @@ for case in ".exe|" "my.app.exe|my.app" "plot.exe|plot"; do
   e2e_wait_exit
   e2e_expect "$file: Escape ends the program with 0" "$E2E_STATUS" 0
 done
+
+# The bytes of a property, whatever the locale of xprop.
+bytes_of() { xprop -id "$1" -notype 8x "$2" | sed 's/^[^=]*= *//'; }
+name=$'grafik\xc3\xb3n'
+name_bytes="0x67, 0x72, 0x61, 0x66, 0x69, 0x6b, 0xc3, 0xb3, 0x6e"
+cp "$1" "$E2E_SCRATCH/$name"
+e2e_open "$E2E_SCRATCH/$name"
+e2e_expect "grafikón: WM_CLASS, both parts" "$(bytes_of "$WID" WM_CLASS)" \
+  "$name_bytes, 0x0, $name_bytes, 0x0"
+e2e_click $((X + 92)) $((Y + 20))
+dialog=$(e2e_poll "$E2E_LIMIT" dialog_of "$WID") || dialog=
+e2e_expect "grafikón: a dialog opens" "$([[ -n $dialog ]] && echo open)" open
+if [[ -n $dialog ]]; then
+  e2e_expect "grafikón: the dialog's caption" "$(bytes_of "$dialog" _NET_WM_NAME)" "$name_bytes"
+  e2e_wait_focus "$dialog"
+  e2e_key Escape
+fi
+e2e_wait_exit
+e2e_expect "grafikón: Escape ends the program with 0" "$E2E_STATUS" 0
 e2e_finish

@@ -5,7 +5,41 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-LockHolder::LockHolder(const std::string& path) {
+namespace {
+
+bool TakeLock(int fd, LockKind kind) {
+  struct flock whole {};
+  whole.l_whence = SEEK_SET;
+  switch (kind) {
+    case LockKind::Flock:
+      return flock(fd, LOCK_EX) == 0;
+    case LockKind::FcntlWrite:
+    case LockKind::FcntlRead:
+      whole.l_type = kind == LockKind::FcntlWrite ? F_WRLCK : F_RDLCK;
+      return fcntl(fd, F_SETLKW, &whole) == 0;
+    case LockKind::Lockf:
+      return lockf(fd, F_LOCK, 0) == 0;
+  }
+  return false;
+}
+
+}  // namespace
+
+const char* LockKindName(LockKind kind) {
+  switch (kind) {
+    case LockKind::Flock:
+      return "flock";
+    case LockKind::FcntlWrite:
+      return "fcntl write lock";
+    case LockKind::FcntlRead:
+      return "fcntl read lock";
+    case LockKind::Lockf:
+      return "lockf";
+  }
+  return "?";
+}
+
+LockHolder::LockHolder(const std::string& path, LockKind kind) {
   int ready[2], release[2];
   if (pipe(ready) != 0) return;
   if (pipe(release) != 0) {
@@ -18,7 +52,7 @@ LockHolder::LockHolder(const std::string& path) {
     close(ready[0]);
     close(release[1]);
     const int fd = open(path.c_str(), O_RDWR);
-    const char ok = (fd >= 0 && flock(fd, LOCK_EX) == 0) ? 'y' : 'n';
+    const char ok = (fd >= 0 && TakeLock(fd, kind)) ? 'y' : 'n';
     [[maybe_unused]] ssize_t n = write(ready[1], &ok, 1);
     char c;
     n = read(release[0], &c, 1);
@@ -37,10 +71,18 @@ LockHolder::~LockHolder() {
   if (pid_ > 0) waitpid(pid_, nullptr, 0);
 }
 
-bool CanLockNow(const std::string& path) {
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+bool CanLockNow(const std::string& path, LockKind kind) {
+  const int fd = open(path.c_str(), (kind == LockKind::Flock ? O_RDONLY : O_RDWR) | O_CLOEXEC);
   if (fd < 0) return false;
-  const bool ok = flock(fd, LOCK_EX | LOCK_NB) == 0;
-  close(fd);
+  bool ok;
+  if (kind == LockKind::Flock) {
+    ok = flock(fd, LOCK_EX | LOCK_NB) == 0;
+  } else {
+    struct flock whole {};
+    whole.l_type = kind == LockKind::FcntlRead ? F_RDLCK : F_WRLCK;
+    whole.l_whence = SEEK_SET;
+    ok = fcntl(fd, F_OFD_SETLK, &whole) == 0;
+  }
+  close(fd);  // and with it the lock
   return ok;
 }

@@ -1,13 +1,19 @@
-// Another process holding a file open with an exclusive lock, as another program would.
+// Another process holding a file open with a lock, as another program would.
 #pragma once
 
 #include <sys/types.h>
 
 #include <string>
 
+// The lock families of the system: flock, and the record locks of fcntl (lockf takes fcntl's
+// write lock over the whole file).
+enum class LockKind { Flock, FcntlWrite, FcntlRead, Lockf };
+
+const char* LockKindName(LockKind kind);
+
 class LockHolder {
  public:
-  explicit LockHolder(const std::string& path);
+  explicit LockHolder(const std::string& path, LockKind kind = LockKind::Flock);
   ~LockHolder();
   LockHolder(const LockHolder&) = delete;
   LockHolder& operator=(const LockHolder&) = delete;
@@ -19,5 +25,6 @@ class LockHolder {
   bool holding_ = false;
 };
 
-// Whether this process can take the file's exclusive lock at once (through a fresh open).
-bool CanLockNow(const std::string& path);
+// Whether a lock of that kind on the whole file can be taken at once, through a fresh open (for
+// the fcntl kinds, an open-file-description lock, which meets the locks of this process too).
+bool CanLockNow(const std::string& path, LockKind kind = LockKind::Flock);

@@ -6,10 +6,12 @@
 #include <cstring>
 
 #include "errors/exceptions.h"
+#include "platform/os/signals.h"
 #include "statistics/statistics_command.h"
 #include "tests/support/value_reading.h"
 
 int main(int argc, char** argv) {
+  IgnoreWriteSignals();  // as the program does from its start
   if (argc == 3 && std::strcmp(argv[1], "read") == 0) {
     const ReadOutcome o = ReadValueFile(argv[2]);
     for (int32_t v : o.values) std::printf("%d ", v);

@@ -132,10 +132,27 @@ TEST_F(Statistics, AReadOnlyResultFileIsRefusedForEveryUser) {
 TEST_F(Statistics, AResultFileHeldByAnotherProcessKeepsItsContent) {
   dir_.Write("subor.txt", "5\r\n7\r\n10\r\n");
   dir_.Write("vistup.txt", "earlier");
-  LockHolder other(dir_.File("vistup.txt"));
-  ASSERT_TRUE(other.holding());
-  EXPECT_EQ(Run(), "5 Access denied");
-  EXPECT_EQ(Result(), "earlier");
+  for (LockKind kind :
+       {LockKind::Flock, LockKind::FcntlWrite, LockKind::FcntlRead, LockKind::Lockf}) {
+    LockHolder other(dir_.File("vistup.txt"), kind);
+    ASSERT_TRUE(other.holding()) << LockKindName(kind);
+    EXPECT_EQ(Run(), "5 Access denied") << LockKindName(kind);
+    EXPECT_EQ(Result(), "earlier") << LockKindName(kind);
+  }
+  EXPECT_EQ(Run(), "");
+  EXPECT_EQ(Result(), kWorkedExample) << "released, the file is replaced";
+}
+
+TEST_F(Statistics, AValueFileLockedByAWriterIsRefused) {
+  dir_.Write("subor.txt", "5\r\n7\r\n10\r\n");
+  dir_.Write("vistup.txt", "earlier");
+  for (LockKind kind : {LockKind::FcntlWrite, LockKind::Lockf}) {
+    LockHolder other(dir_.File("subor.txt"), kind);
+    ASSERT_TRUE(other.holding()) << LockKindName(kind);
+    EXPECT_EQ(Run(), "5 Access denied") << LockKindName(kind);
+    EXPECT_EQ(pocet_, 0) << LockKindName(kind) << ": nothing was read";
+    EXPECT_EQ(Result(), "earlier") << LockKindName(kind);
+  }
 }
 
 TEST_F(Statistics, AFolderNamedLikeTheResultFileIsRefused) {
@@ -150,6 +167,17 @@ TEST_F(Statistics, AFullDiskIsCode101AndTheFileIsClosed) {
   EXPECT_EQ(Run(), "101 Disk Full");
   EXPECT_EQ(vistup_.mode, FileMode::Closed);
   EXPECT_FALSE(vistup_.handle.IsOpen());
+}
+
+TEST_F(Statistics, AFileSizeLimitIsCode101AndTheProgramGoesOn) {
+  dir_.Write("subor.txt", "5\r\n7\r\n10\r\n");
+  dir_.Write("vistup.txt", "earlier");
+  const ProbeRun r =
+      RunFileProbeScript("cd " + dir_.path() + " && prlimit --fsize=0 {probe} statistics");
+  EXPECT_EQ(r.line, "code 101\n") << "SIGXFSZ would end the probe before it prints";
+  EXPECT_EQ(r.status, 0);
+  // Created as a full disk leaves it: truncated at the open, the text refused at the close.
+  EXPECT_EQ(Result(), "");
 }
 
 // Refusals the superuser never meets, and a write-protected medium.

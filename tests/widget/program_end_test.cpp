@@ -3,7 +3,10 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
+
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -12,9 +15,9 @@ struct Ended {
   std::string out;
 };
 
-Ended RunProbe(const std::string& mode) {
+Ended RunProbe(const std::string& mode, const std::string& program = ERROR_PROBE_PROGRAM) {
   Ended e;
-  FILE* p = popen((std::string(ERROR_PROBE_PROGRAM) + " " + mode + " 2>/dev/null").c_str(), "r");
+  FILE* p = popen(("'" + program + "' " + mode + " 2>/dev/null").c_str(), "r");
   if (p == nullptr) return e;
   char buffer[512];
   while (fgets(buffer, sizeof buffer, p) != nullptr) e.out += buffer;
@@ -46,6 +49,16 @@ TEST(ProgramEnd, OkGoesBackToTheEventLoop) {
   EXPECT_EQ(e.code, 0);
   EXPECT_TRUE(Has(e.out, kFileNotFoundDialog)) << e.out;
   EXPECT_TRUE(Has(e.out, "still running")) << e.out;
+}
+
+TEST(ProgramEnd, TheDialogsTitleIsTheFileNameAsTheSystemDecodesFileNames) {
+  TempDir dir;
+  const std::string copy = dir.File("grafik\xc3\xb3n");  // UTF-8, as file names are here
+  std::filesystem::copy_file(ERROR_PROBE_PROGRAM, copy);
+  std::filesystem::permissions(copy, std::filesystem::perms::owner_all);
+  const Ended e = RunProbe("ok", copy);
+  EXPECT_EQ(e.code, 0);
+  EXPECT_TRUE(Has(e.out, "dialog grafik\xc3\xb3n: File not found.")) << e.out;
 }
 
 TEST(ProgramEnd, AStartUpFailureShowsTheDialogThenEndsWith217AfterOk) {
