@@ -103,7 +103,12 @@ Failure Describe(const std::exception_ptr& error) {
 
 }  // namespace
 
-TApplication::TApplication() : title_(TitleFromExecutablePath(ExecutablePath())) {
+// Room enough for the error dialog to be shown, and the window to be painted, after memory ran
+// out.
+constexpr size_t kMemoryReserve = size_t{32} << 20;
+
+TApplication::TApplication()
+    : title_(TitleFromExecutablePath(ExecutablePath())), memory_reserve_(kMemoryReserve) {
   IgnoreWriteSignals();
   Application = this;
   qInstallMessageHandler(QuietMessages);
@@ -111,6 +116,7 @@ TApplication::TApplication() : title_(TitleFromExecutablePath(ExecutablePath()))
 
 TApplication::~TApplication() {
   while (!components_.empty()) components_.pop_back();
+  error_dialog_.reset();
   platform_.reset();
   if (Application == this) Application = nullptr;
 }
@@ -134,6 +140,7 @@ void TApplication::Initialize() {
   initialized_ = true;
   if (const std::optional<QByteArray> icon = FindResource("ICON", "MAINICON"))
     QApplication::setWindowIcon(LoadIconGroup(*icon));
+  error_dialog_ = std::make_unique<ErrorDialog>();
 }
 
 void TApplication::Adopt(std::unique_ptr<TForm> form) {
@@ -155,13 +162,38 @@ void TApplication::Terminate() {
   QCoreApplication::exit(0);
 }
 
+namespace {
+
+bool IsOutOfMemory(const std::exception_ptr& error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const std::bad_alloc&) {
+    return true;
+  } catch (const EOutOfMemory*) {
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
+}  // namespace
+
 void TApplication::HandleException(TObject*) {
-  // A failure while another is being reported: end at once, showing nothing more.
-  if (reporting_) _exit(0);
-  reporting_ = true;
-  CompleteDeferredWork();  // what the command did shows behind the dialog
-  if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
+  // Reporting may need the memory whose lack it reports.
+  memory_reserve_.Release();
   const std::exception_ptr error = std::current_exception();
+  const bool out_of_memory = error && IsOutOfMemory(error);
+  // A failure while another is being reported ends the program at once, showing nothing more;
+  // running out of memory there means the report itself could not be shown.
+  if (reporting_) {
+    if (out_of_memory) SayAndEnd("chart: out of memory: the error could not be shown\n", 217);
+    _exit(0);
+  }
+  reporting_ = true;
+  // What the command did shows behind the dialog; after memory ran out the text box's gathered
+  // lines wait until the report is answered (the delivery completes them).
+  if (!out_of_memory) CompleteDeferredWork();
+  if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
   const Failure failure = error ? Describe(error) : Failure{false, "Unknown exception"};
   if (!failure.silent) {
     // The dialog needs descriptors of its own, and the failure may be that none is left.
@@ -169,6 +201,7 @@ void TApplication::HandleException(TObject*) {
     ShowException(failure.message);
     spare_descriptors_.Take();
   }
+  memory_reserve_.Take();
   reporting_ = false;
 }
 
@@ -182,7 +215,7 @@ void TApplication::ShowException(const std::string& raw) {
       "\r\rPress OK to ignore and risk data corruption.\rPress Cancel to kill the program.";
   QWidget* owner = QApplication::activeWindow();
   if (owner == nullptr) owner = main_form_;
-  if (ShowErrorDialog(owner, Title(), text) == DialogAnswer::Ok) return;
+  if (error_dialog_->Show(owner, Title(), text) == DialogAnswer::Ok) return;
   messages_off_ = true;
   Terminate();
 }

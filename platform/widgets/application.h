@@ -7,10 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/os/memory_reserve.h"
 #include "platform/os/spare_descriptors.h"
 #include "platform/widgets/form.h"
 #include "platform/widgets/form_reader.h"
 
+class ErrorDialog;
 class QApplication;
 
 class TApplication : public TObject {
@@ -45,7 +47,9 @@ class TApplication : public TObject {
 
   const std::string title_;             // made from the executable's name, which does not change
   SpareDescriptors spare_descriptors_;  // freed while a failure is reported
+  MemoryReserve memory_reserve_;        // freed while a failure is reported
   std::unique_ptr<QApplication> platform_;
+  std::unique_ptr<ErrorDialog> error_dialog_;
   int argc_ = 0;
   std::vector<std::string> args_;
   std::vector<char*> argv_;

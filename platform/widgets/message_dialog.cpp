@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace {
 
@@ -16,11 +17,9 @@ QString Latin1(const std::string& s) {
 
 }  // namespace
 
-DialogAnswer ShowErrorDialog(QWidget* owner, const std::string& title, const std::string& text) {
-  QDialog dialog(owner);
+ErrorDialog::ErrorDialog() : dialog_(std::make_unique<QDialog>()) {
+  QDialog& dialog = *dialog_;
   dialog.setObjectName("errorDialog");
-  // The title is made from the executable's file name, so it is decoded as file names are.
-  dialog.setWindowTitle(QFile::decodeName(QByteArray::fromStdString(title)));
   dialog.setModal(true);
 
   auto* icon = new QLabel(&dialog);  // every widget here is owned by the dialog
@@ -30,33 +29,51 @@ DialogAnswer ShowErrorDialog(QWidget* owner, const std::string& title, const std
       dialog.style()->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, &dialog).pixmap(side));
   icon->setAlignment(Qt::AlignTop);
 
-  QString shown = Latin1(text);
-  shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  auto* message = new QLabel(shown, &dialog);
-  message->setObjectName("message");
-  message->setTextFormat(Qt::PlainText);
-  message->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  message_ = new QLabel(&dialog);
+  message_->setObjectName("message");
+  message_->setTextFormat(Qt::PlainText);
+  message_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-  auto* ok = new QPushButton(QStringLiteral("&OK"), &dialog);
-  ok->setObjectName("okButton");
-  ok->setDefault(true);
+  ok_ = new QPushButton(QStringLiteral("&OK"), &dialog);
+  ok_->setObjectName("okButton");
+  ok_->setDefault(true);
   auto* cancel = new QPushButton(QStringLiteral("Cancel"), &dialog);
   cancel->setObjectName("cancelButton");
-  QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+  QObject::connect(ok_, &QPushButton::clicked, &dialog, &QDialog::accept);
   QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
 
   auto* body = new QHBoxLayout;
   body->addWidget(icon);
-  body->addWidget(message, 1);
+  body->addWidget(message_, 1);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
-  buttons->addWidget(ok);
+  buttons->addWidget(ok_);
   buttons->addWidget(cancel);
   auto* layout = new QVBoxLayout(&dialog);
   layout->addLayout(body);
   layout->addLayout(buttons);
   layout->setSizeConstraint(QLayout::SetFixedSize);
+}
 
-  ok->setFocus();
+ErrorDialog::~ErrorDialog() = default;
+
+DialogAnswer ErrorDialog::Show(QWidget* owner, const std::string& title, const std::string& text) {
+  QDialog& dialog = *dialog_;
+  // The title is made from the executable's file name, so it is decoded as file names are.
+  dialog.setWindowTitle(QFile::decodeName(QByteArray::fromStdString(title)));
+  QString shown = Latin1(text);
+  shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  message_->setText(shown);
+  dialog.adjustSize();
+  // It has no parent, so that it outlives every window; it stands over its owner as a child
+  // dialog would.
+  if (owner != nullptr) {
+    QWidget* window = owner->window();
+    dialog.winId();
+    if (window->windowHandle() != nullptr)
+      dialog.windowHandle()->setTransientParent(window->windowHandle());
+    dialog.move(window->frameGeometry().center() - dialog.rect().center());
+  }
+  ok_->setFocus();
   return dialog.exec() == QDialog::Accepted ? DialogAnswer::Ok : DialogAnswer::Cancel;
 }

@@ -3,10 +3,30 @@
 // Escape and the close box answer Cancel.
 #pragma once
 
+#include <memory>
 #include <string>
 
+class QDialog;
+class QLabel;
+class QPushButton;
 class QWidget;
 
 enum class DialogAnswer { Ok, Cancel };
 
-DialogAnswer ShowErrorDialog(QWidget* owner, const std::string& title, const std::string& text);
+// Made once the window system runs and kept: showing it must not depend on resources (memory,
+// descriptors, the icon theme) that the failure it reports may have used up.
+class ErrorDialog {
+ public:
+  ErrorDialog();
+  ~ErrorDialog();
+  ErrorDialog(const ErrorDialog&) = delete;
+  ErrorDialog& operator=(const ErrorDialog&) = delete;
+
+  // Shows `text` under `title`, centred over `owner` when there is one, until it is answered.
+  DialogAnswer Show(QWidget* owner, const std::string& title, const std::string& text);
+
+ private:
+  std::unique_ptr<QDialog> dialog_;
+  QLabel* message_ = nullptr;
+  QPushButton* ok_ = nullptr;
+};

@@ -153,16 +153,17 @@ TEST_F(ErrorReport, TheMouseCaptureIsReleasedForEveryKind) {
 }
 
 TEST(ErrorDialog, EscapeAndTheCloseBoxAnswerCancel) {
+  ErrorDialog dialog;
   for (Answer a : {Answer::Escape, Answer::CloseBox, Answer::Cancel}) {
     DialogSeen seen;
     const auto answering = AnswerNextDialog(a, seen);
-    EXPECT_EQ(ShowErrorDialog(nullptr, "t", "x"), DialogAnswer::Cancel);
+    EXPECT_EQ(dialog.Show(nullptr, "t", "x"), DialogAnswer::Cancel);
     EXPECT_TRUE(seen.shown);
   }
   for (Answer a : {Answer::Ok, Answer::Enter}) {
     DialogSeen seen;
     const auto answering = AnswerNextDialog(a, seen);
-    EXPECT_EQ(ShowErrorDialog(nullptr, "t", "x"), DialogAnswer::Ok);
+    EXPECT_EQ(dialog.Show(nullptr, "t", "x"), DialogAnswer::Ok);
   }
 }
 

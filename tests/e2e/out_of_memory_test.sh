@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# A value list that does not fit in the address space the program may use: the bar chart command
+# runs out of memory while listing it. The outcome is the error dialog, after which OK returns to
+# a window that works, and the program ends normally; never a crash, never a silent end.
+#   out_of_memory_test.sh CHART_BINARY
+set -u
+source "$(dirname "$0")/harness.sh"
+e2e_start_display || exit 1
+e2e_scratch >/dev/null
+# 134 million values of 0: half a gigabyte of list text, more than either limit leaves room for.
+big=$E2E_TMP/big.txt
+yes 0 | head -c 256M >"$big"
+
+for limit in 600000000 700000000; do
+  cp "$big" "$E2E_SCRATCH/subor.txt"
+  rm -f "$E2E_SCRATCH/vistup.txt"
+  printf '#!/bin/sh\nexec prlimit --as=%s -- "%s"\n' "$limit" "$(realpath "$1")" >"$E2E_SCRATCH/limited"
+  chmod +x "$E2E_SCRATCH/limited"
+  e2e_open "$E2E_SCRATCH/limited"
+  e2e_click $((X + 92)) $((Y + 20))
+  dialog=$(e2e_wait_window chart) || dialog=
+  e2e_expect "$limit: running out of memory opens the dialog" "$([[ -n $dialog ]] && echo open)" open
+  e2e_expect "$limit: the program runs on" "$(e2e_running && echo running)" running
+  if [[ -n $dialog ]]; then
+    e2e_wait_focus "$dialog"
+    e2e_key Return
+    e2e_wait_window_gone chart
+    e2e_expect "$limit: OK closes it" "$?" 0
+  fi
+  printf '5\r\n7\r\n10\r\n' >"$E2E_SCRATCH/subor.txt"
+  e2e_click $((X + 272)) $((Y + 21))
+  e2e_wait_file "$E2E_SCRATCH/vistup.txt" 2
+  e2e_expect "$limit: after OK the window works" "$(tr '\r\n' '<>' <"$E2E_SCRATCH/vistup.txt" 2>/dev/null)" \
+    "priemer je: 7<>sucet je: 22<>"
+  e2e_wait_focus "$WID"
+  e2e_key alt+F4
+  e2e_wait_exit
+  e2e_expect "$limit: closing ends the program with 0" "$E2E_STATUS" 0
+done
+e2e_expect "nothing on standard error" "$(cat "$E2E_TMP/stderr" 2>/dev/null)" ""
+e2e_finish
