@@ -1,11 +1,12 @@
 #include "platform/widgets/message_dialog.h"
 
-#include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
+
+#include "platform/widgets/alert_dialog.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ QString Latin1(const std::string& s) {
 }  // namespace
 
 DialogAnswer ShowErrorDialog(QWidget* owner, const std::string& title, const std::string& text) {
-  QDialog dialog(owner);
+  TAlertDialog dialog(owner);
   dialog.setObjectName("errorDialog");
   dialog.setWindowTitle(Latin1(title));
   dialog.setModal(true);
@@ -34,6 +35,7 @@ DialogAnswer ShowErrorDialog(QWidget* owner, const std::string& title, const std
   message->setObjectName("message");
   message->setTextFormat(Qt::PlainText);
   message->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  dialog.setAccessibleDescription(shown);
 
   auto* ok = new QPushButton(QStringLiteral("&OK"), &dialog);
   ok->setObjectName("okButton");
