@@ -12,6 +12,13 @@ cp "$1" "$dir/chart"
 mkdir "$dir/bare"
 cp "$1" "$dir/bare/chart"
 printf '[Paths]\nPlugins=%s\n' "$dir/bare/no-plugins" >"$dir/bare/qt.conf"
+# A copy whose only plugin is found but cannot be loaded: it needs a library that does not exist.
+mkdir -p "$dir/broken/plugins/platforms"
+cp "$1" "$dir/broken/chart"
+printf '[Paths]\nPlugins=%s\n' "$dir/broken/plugins" >"$dir/broken/qt.conf"
+plugins=$(qtpaths6 --query QT_INSTALL_PLUGINS 2>/dev/null) || plugins=/usr/lib/x86_64-linux-gnu/qt6/plugins
+cp "$plugins/platforms/libqminimal.so" "$dir/broken/plugins/platforms/"
+patchelf --add-needed libchart-absent.so.1 "$dir/broken/plugins/platforms/libqminimal.so"
 
 no_display='chart: cannot open a display: no window system is reachable'
 # Each case: program|environment (words for env)|the last line on stderr|how many lines it has
@@ -20,6 +27,7 @@ cases=(
   "chart|QT_QPA_PLATFORM=nosuchplugin|chart: the window system plugin \"nosuchplugin\" could not be found|1"
   "bare/chart|QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=wayland-0|chart: the window system plugin \"wayland\" could not be found|1"
   "bare/chart|QT_QPA_PLATFORM=xcb DISPLAY=:0|chart: the window system plugin \"xcb\" could not be found|1"
+  "broken/chart|QT_QPA_PLATFORM=minimal|chart: the window system plugin \"minimal\" could not be loaded|1"
   "chart|QT_QPA_PLATFORM=xcb|$no_display|1"
   "chart|QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=nowhere|$no_display|1"
   "chart|QT_QPA_PLATFORM=wayland;xcb WAYLAND_DISPLAY=nowhere|$no_display|1"
