@@ -57,14 +57,18 @@ struct StartNotes {
   bool display_failed_since_last_plugin = false;
 } notes;
 
-void NoteStartMessage(const QString& message) {
+void NoteStartMessage(const QMessageLogContext& context, const QString& message) {
+  // Qt's plugin search, when shown, names every plugin file, a display plugin's among them.
+  const QLatin1String category(context.category != nullptr ? context.category : "");
+  if (category.startsWith(QLatin1String("qt.core."))) return;
   const QString plugin = message.section(QLatin1Char('"'), 1, 1);
   if (message.startsWith(QLatin1String("Could not find the Qt platform plugin \""))) {
     if (notes.missing.isEmpty()) notes.missing = plugin;
   } else if (message.startsWith(QLatin1String("Could not load the Qt platform plugin \""))) {
     if (!notes.display_failed_since_last_plugin && notes.broken.isEmpty()) notes.broken = plugin;
     notes.display_failed_since_last_plugin = false;
-  } else if (message.contains(QLatin1String("display"), Qt::CaseInsensitive)) {
+  } else if (category != QLatin1String("qt.qpa.plugin") &&
+             message.contains(QLatin1String("display"), Qt::CaseInsensitive)) {
     notes.display_failed = notes.display_failed_since_last_plugin = true;
   }
 }
@@ -91,7 +95,7 @@ QByteArray StartFailureLine() {
 // one line and ends the program with 217 instead of an abort; any later fatal error of the
 // toolkit is told on one line before it aborts.
 void QuietMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-  if (!platform_started && type != QtFatalMsg) NoteStartMessage(message);
+  if (!platform_started && type != QtFatalMsg) NoteStartMessage(context, message);
   if (qt_handler != nullptr) qt_handler(type, context, message);
   if (type != QtFatalMsg) return;
   if (!platform_started) {

@@ -34,6 +34,8 @@ cases=(
   "chart|QT_QPA_PLATFORM=nosuchplugin QT_DEBUG_PLUGINS=0|chart: the window system plugin \"nosuchplugin\" could not be found|1"
   "chart|QT_QPA_PLATFORM=nosuchplugin QT_LOGGING_RULES=qt.qpa.*=true|chart: the window system plugin \"nosuchplugin\" could not be found|more"
   "chart|QT_QPA_PLATFORM=xcb QT_DEBUG_PLUGINS=1|$no_display|more"
+  "chart|QT_QPA_PLATFORM=nosuchplugin QT_DEBUG_PLUGINS=1|chart: the window system plugin \"nosuchplugin\" could not be found|more"
+  "broken/chart|QT_QPA_PLATFORM=minimal QT_DEBUG_PLUGINS=1|chart: the window system plugin \"minimal\" could not be loaded|more"
 )
 for case in "${cases[@]}"; do
   IFS='|' read -r program environment line lines <<<"$case"
