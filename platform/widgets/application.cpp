@@ -42,25 +42,78 @@ class Platform : public QApplication {
 };
 
 bool platform_started = false;
+QtMessageHandler qt_handler = nullptr;  // Qt's own, for the messages the user asked to see
 
 void SayAndEnd(std::string_view line, int code) {
   [[maybe_unused]] const ssize_t n = write(STDERR_FILENO, line.data(), line.size());
   _exit(code);
 }
 
-// A program without a console prints nothing. A window system that cannot be reached is told on
+// The user asks for Qt's diagnostics with Qt's own switches; without them nothing is printed.
+bool DiagnosticsWanted() {
+  return !qEnvironmentVariableIsEmpty("QT_LOGGING_RULES") ||
+         qEnvironmentVariableIntValue("QT_DEBUG_PLUGINS") > 0;
+}
+
+// What Qt said while it tried the window system plugins, each named in its message: one it could
+// not find, one it found that did not start though no display was to blame, or a plugin that
+// found no display to connect to.
+struct StartNotes {
+  QString missing;
+  QString broken;
+  bool display_failed = false;
+  bool display_failed_since_last_plugin = false;
+} notes;
+
+void NoteStartMessage(const QMessageLogContext& context, const QString& message) {
+  // Qt's plugin search, when shown, names every plugin file, a display plugin's among them.
+  const QLatin1String category(context.category != nullptr ? context.category : "");
+  if (category.startsWith(QLatin1String("qt.core."))) return;
+  const QString plugin = message.section(QLatin1Char('"'), 1, 1);
+  if (message.startsWith(QLatin1String("Could not find the Qt platform plugin \""))) {
+    if (notes.missing.isEmpty()) notes.missing = plugin;
+  } else if (message.startsWith(QLatin1String("Could not load the Qt platform plugin \""))) {
+    if (!notes.display_failed_since_last_plugin && notes.broken.isEmpty()) notes.broken = plugin;
+    notes.display_failed_since_last_plugin = false;
+  } else if (category != QLatin1String("qt.qpa.plugin") &&
+             message.contains(QLatin1String("display"), Qt::CaseInsensitive)) {
+    notes.display_failed = notes.display_failed_since_last_plugin = true;
+  }
+}
+
+void WriteLine(const QByteArray& line) {
+  [[maybe_unused]] const ssize_t n =
+      write(STDERR_FILENO, line.constData(), static_cast<size_t>(line.size()));
+}
+
+// The one line for a window system that did not start. No display is the likely cause; a plugin
+// that is missing or would not load is named instead, as no display would be the wrong hint.
+QByteArray StartFailureLine() {
+  const auto plugin = [](const QString& name, const char* what) {
+    return "chart: the window system plugin \"" + name.toLocal8Bit() + "\" " + what + "\n";
+  };
+  if (!notes.display_failed && !notes.broken.isEmpty())
+    return plugin(notes.broken, "could not be loaded");
+  if (!notes.display_failed && !notes.missing.isEmpty())
+    return plugin(notes.missing, "could not be found");
+  return "chart: cannot open a display: no window system is reachable\n";
+}
+
+// A program without a console prints nothing. A window system that does not start is told on
 // one line and ends the program with 217 instead of an abort, and so does one lost after the
 // start, which the toolkit tells in a warning before it ends the program with 1; any later fatal
 // error of the toolkit is told on one line before it aborts.
-void QuietMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
+void QuietMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
   if (platform_started && DisplayConnectionLost())
     SayAndEnd("chart: the display connection was lost\n", 217);
+  if (!platform_started && type != QtFatalMsg) NoteStartMessage(context, message);
+  if (qt_handler != nullptr) qt_handler(type, context, message);
   if (type != QtFatalMsg) return;
-  if (!platform_started)
-    SayAndEnd("chart: cannot open a display: no window system is reachable\n", 217);
-  const QByteArray line = "chart: " + message.section(QLatin1Char('\n'), 0, 0).toLocal8Bit() + "\n";
-  [[maybe_unused]] const ssize_t n =
-      write(STDERR_FILENO, line.constData(), static_cast<size_t>(line.size()));
+  if (!platform_started) {
+    WriteLine(StartFailureLine());
+    _exit(217);
+  }
+  WriteLine("chart: " + message.section(QLatin1Char('\n'), 0, 0).toLocal8Bit() + "\n");
   std::abort();
 }
 
@@ -111,7 +164,8 @@ TApplication::TApplication()
     : title_(TitleFromExecutablePath(ExecutablePath())), memory_reserve_(kMemoryReserve) {
   IgnoreWriteSignals();
   Application = this;
-  qInstallMessageHandler(QuietMessages);
+  const QtMessageHandler previous = qInstallMessageHandler(QuietMessages);
+  if (DiagnosticsWanted()) qt_handler = previous;
 }
 
 TApplication::~TApplication() {
@@ -135,7 +189,7 @@ void TApplication::Initialize() {
   platform_started = true;
   QApplication::setApplicationName(QString::fromStdString(title_));
   if (title_.empty()) KeepWindowClassEmpty(*platform_);
-  QGuiApplication::setDesktopFileName(QString::fromStdString(title_));
+  QGuiApplication::setDesktopFileName(QString::fromStdString(desktop_file_name_));
   QGuiApplication::setQuitOnLastWindowClosed(false);
   initialized_ = true;
   if (const std::optional<QByteArray> icon = FindResource("ICON", "MAINICON"))

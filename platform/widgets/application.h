@@ -5,6 +5,7 @@
 #include <exception>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/os/memory_reserve.h"
@@ -22,6 +23,9 @@ class TApplication : public TObject {
   TApplication(const TApplication&) = delete;
   TApplication& operator=(const TApplication&) = delete;
 
+  // The desktop file the window system finds the program's name and icon by (its ID, without
+  // ".desktop"); the application title unless the program names one before Initialize.
+  void SetDesktopFileName(std::string id) { desktop_file_name_ = std::move(id); }
   // Starts the window system. No failure is shown before it has returned.
   void Initialize();
   // Builds a window of class T from its description; the first one built is the main window.
@@ -48,6 +52,7 @@ class TApplication : public TObject {
   const std::string title_;             // made from the executable's name, which does not change
   SpareDescriptors spare_descriptors_;  // freed while a failure is reported
   MemoryReserve memory_reserve_;        // freed while a failure is reported
+  std::string desktop_file_name_ = title_;
   std::unique_ptr<QApplication> platform_;
   std::unique_ptr<ErrorDialog> error_dialog_;
   int argc_ = 0;

@@ -40,8 +40,14 @@ QImage& TCanvas::Surface() {
 }
 
 void TCanvas::FillRect(const TRect& r) {
-  const QRect changed = Fill(Surface(), r.Left, r.Top, r.Right, r.Bottom, Brush.Color);
-  if (!changed.isEmpty()) owner_.update(changed);
+  QImage& surface = Surface();
+  const QRect changed = Fill(surface, r.Left, r.Top, r.Right, r.Bottom, Brush.Color);
+  if (changed.isEmpty()) return;
+  if (changed == surface.rect())
+    owner_.SurfaceFilled();
+  else
+    owner_.RectangleDrawn();
+  owner_.update(changed);
 }
 
 void TCanvas::Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
@@ -52,5 +58,7 @@ void TCanvas::Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   if (left >= right || top >= bottom) return;
   const QRect changed = Fill(surface, left, top, right, bottom, Pen.Color);
   Fill(surface, left + 1, top + 1, right - 1, bottom - 1, Brush.Color);
-  if (!changed.isEmpty()) owner_.update(changed);
+  if (changed.isEmpty()) return;
+  owner_.RectangleDrawn();
+  owner_.update(changed);
 }

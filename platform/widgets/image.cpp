@@ -4,11 +4,13 @@
 #include <QPainter>
 
 #include "platform/widgets/form.h"
+#include "platform/widgets/image_accessible.h"
 
 const TControlClass TImage::Class = {"TImage",
                                      [](TForm& owner) -> TControl& { return *new TImage(&owner); }};
 
 TImage::TImage(QWidget* parent) : QWidget(parent), TControl(static_cast<QWidget&>(*this)) {
+  InstallImageAccessibility();
   setFocusPolicy(Qt::NoFocus);
   // The picture stays where it is when the window grows: only newly shown parts need painting.
   setAttribute(Qt::WA_StaticContents);
@@ -20,6 +22,7 @@ TCanvas& TImage::Canvas() {
     if (!surface.isNull()) {
       surface.fill(0);
       picture_ = std::move(surface);
+      SurfaceFilled();
       update();
     }
   }
@@ -31,4 +34,15 @@ void TImage::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   const QRect area = event->rect();
   painter.drawImage(area.topLeft(), *picture_, area);
+}
+
+void TImage::SurfaceFilled() {
+  rectangles_ = 0;
+  setAccessibleDescription(QStringLiteral("no rectangles"));
+}
+
+void TImage::RectangleDrawn() {
+  ++rectangles_;
+  setAccessibleDescription(rectangles_ == 1 ? QStringLiteral("1 rectangle")
+                                            : QStringLiteral("%1 rectangles").arg(rectangles_));
 }

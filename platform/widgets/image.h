@@ -23,10 +23,16 @@ class TImage : public QWidget, public TControl {
   // The picture, or none before the first request of the canvas (or when it could not be made).
   QImage* Surface() { return picture_ ? &*picture_ : nullptr; }
 
+  // What the canvas drew, for the picture's description: a fill of the whole surface leaves
+  // nothing on it but one colour; any other drawing that changed pixels adds one rectangle.
+  void SurfaceFilled();
+  void RectangleDrawn();
+
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
   TCanvas canvas_{*this};
   std::optional<QImage> picture_;
+  int rectangles_ = 0;
 };

@@ -29,7 +29,10 @@ class TMemoAccessible : public QAccessibleWidget,
 
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Value) return memo_.Text();
-    return QAccessibleWidget::text(t);
+    QString s = QAccessibleWidget::text(t);
+    // A text box has no caption, so its control name stands for one.
+    if (t == QAccessible::Name && s.isEmpty()) s = memo_.objectName();
+    return s;
   }
 
   QAccessible::State state() const override {

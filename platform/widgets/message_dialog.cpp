@@ -1,6 +1,5 @@
 #include "platform/widgets/message_dialog.h"
 
-#include <QDialog>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -8,6 +7,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 #include <QWindow>
+
+#include "platform/widgets/alert_dialog.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ QString Latin1(const std::string& s) {
 
 }  // namespace
 
-ErrorDialog::ErrorDialog() : dialog_(std::make_unique<QDialog>()) {
+ErrorDialog::ErrorDialog() : dialog_(std::make_unique<TAlertDialog>(nullptr)) {
   QDialog& dialog = *dialog_;
   dialog.setObjectName("errorDialog");
   dialog.setModal(true);
@@ -64,6 +65,7 @@ DialogAnswer ErrorDialog::Show(QWidget* owner, const std::string& title, const s
   QString shown = Latin1(text);
   shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
   message_->setText(shown);
+  dialog.setAccessibleDescription(shown);
   dialog.adjustSize();
   // It has no parent, so that it outlives every window; it stands over its owner as a child
   // dialog would.

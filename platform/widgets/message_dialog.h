@@ -6,10 +6,10 @@
 #include <memory>
 #include <string>
 
-class QDialog;
 class QLabel;
 class QPushButton;
 class QWidget;
+class TAlertDialog;
 
 enum class DialogAnswer { Ok, Cancel };
 
@@ -26,7 +26,7 @@ class ErrorDialog {
   DialogAnswer Show(QWidget* owner, const std::string& title, const std::string& text);
 
  private:
-  std::unique_ptr<QDialog> dialog_;
+  std::unique_ptr<TAlertDialog> dialog_;
   QLabel* message_ = nullptr;
   QPushButton* ok_ = nullptr;
 };

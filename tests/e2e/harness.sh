@@ -11,6 +11,7 @@ E2E_LIMIT=${E2E_LIMIT:-60}
 E2E_XVFB_PID=
 E2E_WM_PID=
 E2E_BUS_PID=
+E2E_WESTON_PID=
 E2E_PID=
 E2E_STATUS_FILE=
 E2E_STATUS=
@@ -27,6 +28,7 @@ E2E_SHOT=$E2E_TMP/screen.png
 e2e_cleanup() {
   [[ -n $E2E_PID ]] && kill "$E2E_PID" 2>/dev/null
   [[ -n $E2E_WM_PID ]] && kill "$E2E_WM_PID" 2>/dev/null
+  [[ -n $E2E_WESTON_PID ]] && kill "$E2E_WESTON_PID" 2>/dev/null
   [[ -n $E2E_XVFB_PID ]] && kill "$E2E_XVFB_PID" 2>/dev/null
   [[ -n $E2E_BUS_PID ]] && kill "$E2E_BUS_PID" 2>/dev/null
   wait 2>/dev/null
@@ -114,6 +116,58 @@ e2e_start_display() {
     echo "openbox did not start on $DISPLAY" >&2
     return 1
   fi
+}
+
+# A runtime folder of the test's own (XDG_RUNTIME_DIR), for the Wayland socket and for the
+# accessibility bus, so that nothing is shared with another session. Call it before the bus starts.
+e2e_private_runtime() {
+  export XDG_RUNTIME_DIR=$E2E_TMP/runtime
+  mkdir -p -m 0700 "$XDG_RUNTIME_DIR"
+}
+
+# A screen reader turns accessibility on for the session through the bus's IsEnabled, and Qt
+# follows it.
+e2e_enable_accessibility() {
+  dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+    org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled variant:boolean:true \
+    >/dev/null
+}
+
+# Starts a session bus and a headless Weston on a socket of its own, with its protocol log in
+# $E2E_TMP/weston.log and its screenshooter enabled, and sets up the environment for a Wayland
+# client: no X display at all.
+e2e_start_wayland() {
+  e2e_private_runtime
+  e2e_start_bus || return 1
+  unset DISPLAY
+  local socket=chart-test-$$
+  cat >"$E2E_TMP/weston.ini" <<'INI'
+[core]
+idle-time=0
+[shell]
+background-color=0xff336699
+panel-position=none
+locking=false
+INI
+  weston --backend=headless-backend.so --use-pixman --width=1280 --height=1024 \
+    --socket="$socket" --debug --config="$E2E_TMP/weston.ini" --logger-scopes=proto \
+    --log="$E2E_TMP/weston.log" >/dev/null 2>&1 &
+  E2E_WESTON_PID=$!
+  if ! e2e_poll "$E2E_LIMIT" test -S "$XDG_RUNTIME_DIR/$socket"; then
+    echo "weston did not start" >&2
+    return 1
+  fi
+  export WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland
+}
+
+# e2e_wayland_screenshot FILE: the whole Wayland screen through Weston's screenshooter.
+e2e_wayland_screenshot() {
+  local dir=$E2E_TMP/shots
+  rm -rf "$dir" && mkdir "$dir" || return 1
+  (cd "$dir" && weston-screenshooter >/dev/null 2>&1) || return 1
+  local shot
+  shot=$(ls "$dir"/*.png 2>/dev/null | head -n 1)
+  [[ -n $shot ]] && mv "$shot" "$1"
 }
 
 # A fresh scratch folder, the working directory of the program under test.

@@ -2,11 +2,13 @@
 
 #include <unistd.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QImage>
 #include <QPaintEvent>
 #include <QTest>
 
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
@@ -97,6 +99,55 @@ TEST_F(BarChart, DrawsOneBarPerValue) {
     EXPECT_EQ(Chart(), "") << c.what;
     EXPECT_EQ(Lines(), before + (before.endsWith('\n') ? "" : "\n") + c.lines) << c.what;
   }
+}
+
+// What assistive tools are told of Image1: its name, and the rectangles the last chart left on it.
+TEST_F(BarChart, TheImageIsDescribedByWhatTheLastChartDrew) {
+  QAccessibleInterface* image = QAccessible::queryAccessibleInterface(form_->Image1);
+  ASSERT_NE(image, nullptr);
+  EXPECT_EQ(image->role(), QAccessible::Graphic);
+  EXPECT_EQ(image->text(QAccessible::Name), "Image1");
+  EXPECT_EQ(image->text(QAccessible::Description), "") << "nothing is drawn before the first chart";
+  std::string thirty_one;
+  for (int i = 1; i <= 31; ++i) thirty_one += std::to_string(i) + "\r\n";
+  const struct {
+    const char* what;
+    std::string bytes;
+    bool fails;
+    QString description;
+  } cases[] = {
+      {"5, 7, 10", "5\r\n7\r\n10\r\n", false, "3 rectangles"},
+      {"one value", "1\r\n", false, "1 rectangle"},
+      {"0 draws nothing", "0\r\n5\r\n", false, "1 rectangle"},
+      {"a negative value draws nothing", "-5\r\n", false, "no rectangles"},
+      {"the 31st bar is off the surface", thirty_one, false, "30 rectangles"},
+      {"an empty file", "", false, "no rectangles"},
+      {"a failure keeps what was drawn", "8\r\n5abc\r\n", true, "1 rectangle"},
+  };
+  for (const auto& c : cases) {
+    Values(c.bytes);
+    EXPECT_EQ(Click().shown, c.fails) << c.what;
+    EXPECT_EQ(image->text(QAccessible::Description), c.description) << c.what;
+  }
+  ASSERT_EQ(std::remove(dir_.File("subor.txt").c_str()), 0);
+  EXPECT_TRUE(Click().shown);
+  EXPECT_EQ(image->text(QAccessible::Description), "no rectangles") << "cleared, then no file";
+}
+
+TEST_F(BarChart, ControlsAreNamedByTheirCaptionsOrTheirNames) {
+  const std::pair<QWidget*, QString> controls[] = {{form_->Nakresli_graf, "Nakresli_graf"},
+                                                   {form_->Button1, "Button1"},
+                                                   {form_->Memo1, "Memo1"},
+                                                   {form_->Image1, "Image1"}};
+  for (const auto& [widget, name] : controls) {
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(widget);
+    ASSERT_NE(a, nullptr) << name.toStdString();
+    EXPECT_EQ(a->text(QAccessible::Name), name);
+  }
+  form_->Button1->setText("Sum &up");
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(form_->Button1)->text(QAccessible::Name),
+            "Sum up")
+      << "a button is named by its caption";
 }
 
 TEST_F(BarChart, FromThe31stValueOnBarsAreListedButNotDrawn) {

@@ -1,0 +1,34 @@
+#include "platform/widgets/image_accessible.h"
+
+#include <QAccessibleWidget>
+
+#include "platform/widgets/image.h"
+
+namespace {
+
+class TImageAccessible : public QAccessibleWidget {
+ public:
+  explicit TImageAccessible(TImage* image) : QAccessibleWidget(image, QAccessible::Graphic) {}
+
+  // A window description gives an image no caption, so its control name stands for one.
+  QString text(QAccessible::Text t) const override {
+    QString s = QAccessibleWidget::text(t);
+    if (t == QAccessible::Name && s.isEmpty()) s = widget()->objectName();
+    return s;
+  }
+};
+
+QAccessibleInterface* Describe(const QString&, QObject* object) {
+  if (auto* image = dynamic_cast<TImage*>(object)) return new TImageAccessible(image);
+  return nullptr;
+}
+
+}  // namespace
+
+void InstallImageAccessibility() {
+  static const bool installed = [] {
+    QAccessible::installFactory(&Describe);
+    return true;
+  }();
+  (void)installed;
+}
