@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Debian package as a user meets it: installed with apt-get, the installed chart run on a
 # virtual screen in a folder with a value file (the window, the bars, the result file's bytes),
-# its desktop file launched with and without a file, then the package removed again.
+# the window's class the desktop file names, its desktop file launched with and without a file,
+# then the package removed again.
 #   package_install_test.sh DEB
 # Needs root (or sudo without a password). Skipped (77) when chart is installed already, so that
 # a user's own installation is never removed.
@@ -34,6 +35,9 @@ e2e_start_display || exit 1
 e2e_scratch >/dev/null
 printf '5\r\n7\r\n10\r\n' >"$E2E_SCRATCH/subor.txt"
 e2e_open /usr/bin/chart
+wm_class=$(awk -F= '$1 == "StartupWMClass" {print $2}' /usr/share/applications/net.chartapp.Chart.desktop)
+e2e_expect "the window's WM_CLASS is the desktop file's StartupWMClass" "$(xprop -id "$WID" WM_CLASS)" \
+  "WM_CLASS(STRING) = \"$wm_class\", \"$wm_class\""
 ix=$((X + 209)) iy=$((Y + 39))   # Image1's top-left corner on the screen
 e2e_click $((X + 92)) $((Y + 20))   # Nakresli_graf
 e2e_wait_area $ix $iy 615 393 "2 220"
