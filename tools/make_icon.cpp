@@ -1,6 +1,6 @@
-// Build tool: draws the program icon, a small bar chart, at the six sizes of its icon group and
-// writes the group as an .ico file (256 as PNG, the others as 32-bit bitmaps with alpha), plus
-// one PNG per size for the desktop's icon theme.
+// Build tool: draws the program icon, a small bar chart, from one list of rectangles: the six
+// sizes of its icon group, written as an .ico file (256 as PNG, the others as 32-bit bitmaps with
+// alpha); one PNG per size of the desktop's icon theme; and the same picture as an SVG.
 //   make_icon OUTPUT_DIR
 #include <QBuffer>
 #include <QByteArray>
@@ -13,27 +13,60 @@
 
 namespace {
 
-constexpr int kSizes[] = {256, 128, 64, 48, 32, 16};
+constexpr int kGroupSizes[] = {256, 128, 64, 48, 32, 16};
+constexpr int kThemeSizes[] = {256, 128, 64, 48, 32, 24, 22, 16};
+constexpr int kSvgSize = 256;
 
-// Pure integer drawing, so every build makes the same bytes.
-QImage Draw(int n) {
-  QImage img(n, n, QImage::Format_ARGB32);
-  img.fill(0);
-  const auto fill = [&](double l, double t, double r, double b, QRgb c) {
-    const int x0 = static_cast<int>(l * n + 0.5), x1 = static_cast<int>(r * n + 0.5);
-    const int y0 = static_cast<int>(t * n + 0.5), y1 = static_cast<int>(b * n + 0.5);
-    for (int y = y0; y < y1; ++y)
-      for (int x = x0; x < x1; ++x) img.setPixel(x, y, c);
+struct Box {
+  int x0, y0, x1, y1;
+  QRgb colour;
+};
+
+// The picture at n pixels square, in whole pixels: pure integer drawing, so every build makes
+// the same bytes, and the SVG is the 256 image's rectangles exactly.
+std::vector<Box> Picture(int n) {
+  std::vector<Box> boxes;
+  const auto box = [&](double l, double t, double r, double b, QRgb c) {
+    boxes.push_back({static_cast<int>(l * n + 0.5), static_cast<int>(t * n + 0.5),
+                     static_cast<int>(r * n + 0.5), static_cast<int>(b * n + 0.5), c});
   };
   const int border = n >= 48 ? n / 32 : 1;
   const double e = static_cast<double>(border) / n;
-  fill(0.0625, 0.0625, 0.9375, 0.9375, qRgba(40, 40, 40, 255));                     // frame
-  fill(0.0625 + e, 0.0625 + e, 0.9375 - e, 0.9375 - e, qRgba(255, 255, 255, 255));  // paper
+  box(0.0625, 0.0625, 0.9375, 0.9375, qRgba(40, 40, 40, 255));                     // frame
+  box(0.0625 + e, 0.0625 + e, 0.9375 - e, 0.9375 - e, qRgba(255, 255, 255, 255));  // paper
   const QRgb bar = qRgba(0, 0, 0, 255);
-  fill(0.1875, 0.5625, 0.3125, 0.8125, bar);
-  fill(0.4375, 0.3125, 0.5625, 0.8125, bar);
-  fill(0.6875, 0.1875, 0.8125, 0.8125, bar);
+  box(0.1875, 0.5625, 0.3125, 0.8125, bar);
+  box(0.4375, 0.3125, 0.5625, 0.8125, bar);
+  box(0.6875, 0.1875, 0.8125, 0.8125, bar);
+  return boxes;
+}
+
+QImage Draw(int n) {
+  QImage img(n, n, QImage::Format_ARGB32);
+  img.fill(0);
+  for (const Box& b : Picture(n))
+    for (int y = b.y0; y < b.y1; ++y)
+      for (int x = b.x0; x < b.x1; ++x) img.setPixel(x, y, b.colour);
   return img;
+}
+
+QByteArray Svg() {
+  QByteArray out = QStringLiteral(
+                       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                       "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%1\" "
+                       "viewBox=\"0 0 %1 %1\" shape-rendering=\"crispEdges\">\n")
+                       .arg(kSvgSize)
+                       .toUtf8();
+  for (const Box& b : Picture(kSvgSize))
+    out += QStringLiteral("  <rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" fill=\"#%5\"/>\n")
+               .arg(b.x0)
+               .arg(b.y0)
+               .arg(b.x1 - b.x0)
+               .arg(b.y1 - b.y0)
+               .arg(b.colour & 0xFFFFFF, 6, 16, QLatin1Char('0'))
+               .toUtf8();
+  out += "</svg>\n";
+  return out;
 }
 
 void Put16(QByteArray& out, int v) {
@@ -97,12 +130,13 @@ int main(int argc, char** argv) {
     return 2;
   }
   const QString dir = QString::fromLocal8Bit(argv[1]);
+  for (int n : kThemeSizes)
+    if (!Write(QStringLiteral("%1/chart-%2.png").arg(dir).arg(n), Png(Draw(n)))) return 1;
+  if (!Write(dir + QStringLiteral("/chart.svg"), Svg())) return 1;
   std::vector<QByteArray> images;
-  for (int n : kSizes) {
+  for (int n : kGroupSizes) {
     const QImage img = Draw(n);
-    const QByteArray png = Png(img);
-    if (!Write(QStringLiteral("%1/chart-%2.png").arg(dir).arg(n), png)) return 1;
-    images.push_back(n == 256 ? png : Dib(img));
+    images.push_back(n == 256 ? Png(img) : Dib(img));
   }
   QByteArray ico;
   Put16(ico, 0);
@@ -110,7 +144,7 @@ int main(int argc, char** argv) {
   Put16(ico, static_cast<int>(images.size()));
   quint32 offset = 6 + 16 * static_cast<quint32>(images.size());
   for (size_t i = 0; i < images.size(); ++i) {
-    const int n = kSizes[i];
+    const int n = kGroupSizes[i];
     ico.append(static_cast<char>(n == 256 ? 0 : n));
     ico.append(static_cast<char>(n == 256 ? 0 : n));
     ico.append('\0');
