@@ -17,11 +17,19 @@
 
 namespace {
 
+// The folder of the value file, removed when the fuzzing run ends.
+char fuzz_dir[] = "/tmp/chart-fuzz.XXXXXX";
+
+void RemoveFuzzDir() {
+  unlink((std::string(fuzz_dir) + "/subor.txt").c_str());
+  rmdir(fuzz_dir);
+}
+
 const std::string& ValueFile() {
   static const std::string path = [] {
-    char dir[] = "/tmp/chart-fuzz.XXXXXX";
-    if (mkdtemp(dir) == nullptr) std::abort();
-    return std::string(dir) + "/subor.txt";
+    if (mkdtemp(fuzz_dir) == nullptr) std::abort();
+    std::atexit(RemoveFuzzDir);
+    return std::string(fuzz_dir) + "/subor.txt";
   }();
   return path;
 }
