@@ -7,8 +7,10 @@
 #include <QIcon>
 #include <QImageReader>
 #include <QPixmap>
+#include <QTimer>
 
 #include <cstdlib>
+#include <functional>
 #include <new>
 #include <string_view>
 
@@ -171,7 +173,10 @@ TApplication::TApplication()
 TApplication::~TApplication() {
   while (!components_.empty()) components_.pop_back();
   error_dialog_.reset();
+  // Closing the window system is not losing it.
+  ForgetDisplayConnection();
   platform_.reset();
+  platform_started = false;
   if (Application == this) Application = nullptr;
 }
 
@@ -194,7 +199,6 @@ void TApplication::Initialize() {
   initialized_ = true;
   if (const std::optional<QByteArray> icon = FindResource("ICON", "MAINICON"))
     QApplication::setWindowIcon(LoadIconGroup(*icon));
-  error_dialog_ = std::make_unique<ErrorDialog>();
 }
 
 void TApplication::Adopt(std::unique_ptr<TForm> form) {
@@ -203,12 +207,42 @@ void TApplication::Adopt(std::unique_ptr<TForm> form) {
   components_.push_back(std::move(form));
 }
 
+namespace {
+
+// Runs `then` once, as soon as the event loop is free after `window` was first painted.
+class AfterFirstPaint : public QObject {
+ public:
+  AfterFirstPaint(QWidget& window, std::function<void()> then)
+      : QObject(&window), then_(std::move(then)) {
+    window.installEventFilter(this);
+  }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      QTimer::singleShot(0, std::move(then_));
+      deleteLater();
+    }
+    return false;
+  }
+
+ private:
+  std::function<void()> then_;
+};
+
+}  // namespace
+
 void TApplication::Run() {
   if (main_form_ != nullptr) {
+    // The error dialog is made once, ahead of any failure it may report, but after the window's
+    // first frame: its icon is looked up in the desktop's icon theme, which takes a while.
+    new AfterFirstPaint(*main_form_, [this] { MakeErrorDialog(); });
     main_form_->show();
     main_form_->activateWindow();
   }
   while (!terminated_) QApplication::exec();
+}
+
+void TApplication::MakeErrorDialog() {
+  if (error_dialog_ == nullptr) error_dialog_ = std::make_unique<ErrorDialog>();
 }
 
 void TApplication::Terminate() {
@@ -269,6 +303,7 @@ void TApplication::ShowException(const std::string& raw) {
       "\r\rPress OK to ignore and risk data corruption.\rPress Cancel to kill the program.";
   QWidget* owner = QApplication::activeWindow();
   if (owner == nullptr) owner = main_form_;
+  MakeErrorDialog();
   if (error_dialog_->Show(owner, Title(), text) == DialogAnswer::Ok) return;
   messages_off_ = true;
   Terminate();

@@ -47,6 +47,7 @@ class TApplication : public TObject {
 
  private:
   void ShowException(const std::string& message);
+  void MakeErrorDialog();
   void Adopt(std::unique_ptr<TForm> form);
 
   const std::string title_;             // made from the executable's name, which does not change

@@ -19,6 +19,10 @@ void WatchDisplayConnection(QApplication& platform) {
     connection = x11->connection();
 }
 
+void ForgetDisplayConnection() {
+  connection = nullptr;
+}
+
 bool DisplayConnectionLost() {
   xcb_connection_t* const c = connection;
   return c != nullptr && xcb_connection_has_error(c) != 0;
