@@ -99,6 +99,11 @@ bool ReadValue(TextFile& f, int64_t& value) {
 // across two fills) included. It stops before an end mark.
 void SkipLine(TextFile& f) {
   const uint8_t* const buffer = f.buffer.data();
+  // The common case: the value's own CR LF, both in the buffer.
+  if (f.pos + 1 < f.end && buffer[f.pos] == kCR && buffer[f.pos + 1] == kLF) {
+    f.pos += 2;
+    return;
+  }
   for (;;) {
     if (!HaveByte(f)) return;
     size_t pos = f.pos;
