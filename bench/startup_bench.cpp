@@ -5,8 +5,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QEvent>
 #include <QIcon>
 #include <QImageReader>
 #include <QPixmap>
@@ -14,28 +12,16 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include "bench/painted.h"
 #include "mainwindow/form1.h"
 #include "platform/widgets/application.h"
 
 namespace {
 
-class FirstPaint : public QObject {
- public:
-  bool painted = false;
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) painted = true;
-    return false;
-  }
-};
-
 void ShowUntilPainted(QWidget& window) {
-  FirstPaint probe;
-  window.installEventFilter(&probe);
+  PaintWatch watch(window);
   window.show();
-  QElapsedTimer limit;
-  limit.start();
-  while (!probe.painted && limit.elapsed() < 5000) QCoreApplication::processEvents();
-  window.removeEventFilter(&probe);
+  watch.Wait();
 }
 
 void BM_StartupChart(benchmark::State& state) {
