@@ -1,9 +1,9 @@
 #include "mainwindow/form1.h"
 #include "platform/widgets/application.h"
 
-// The ID of the desktop file the program is installed with: on Wayland the shell finds the
-// program's name and icon by it.
-constexpr char kApplicationId[] = "net.chartapp.Chart";
+// The ID of the desktop file the program is installed with (CHART_APP_ID, set by the build): on
+// Wayland the shell finds the program's name and icon by it.
+constexpr char kApplicationId[] = CHART_APP_ID;
 
 int main() {
   return RunProgram([] {

@@ -7,37 +7,31 @@ uint16_t InOutRes = 0;
 
 namespace {
 
+struct InOutEntry {
+  int32_t code;
+  const char* message;
+};
+
+constexpr InOutEntry kInOutMessages[] = {
+    {2, "File not found"},
+    {3, "Invalid filename"},
+    {4, "Too many open files"},
+    {5, "Access denied"},
+    {6, "Invalid file handle"},
+    {15, "Invalid drive specified"},
+    {100, "Read past end of file"},
+    {101, "Disk Full"},
+    {102, "File not assigned"},
+    {103, "File not open"},
+    {104, "File not open for input"},
+    {105, "File not open for output"},
+    {106, "Invalid input"},
+};
+
 const char* InOutMessage(int32_t code) {
-  switch (code) {
-    case 2:
-      return "File not found";
-    case 3:
-      return "Invalid filename";
-    case 4:
-      return "Too many open files";
-    case 5:
-      return "Access denied";
-    case 6:
-      return "Invalid file handle";
-    case 15:
-      return "Invalid drive specified";
-    case 100:
-      return "Read past end of file";
-    case 101:
-      return "Disk Full";
-    case 102:
-      return "File not assigned";
-    case 103:
-      return "File not open";
-    case 104:
-      return "File not open for input";
-    case 105:
-      return "File not open for output";
-    case 106:
-      return "Invalid input";
-    default:
-      return nullptr;
-  }
+  for (const InOutEntry& e : kInOutMessages)
+    if (e.code == code) return e.message;
+  return nullptr;
 }
 
 template <class Kind>
@@ -64,73 +58,66 @@ EInvalidPointer& InvalidPointerError() {
   return invalid_pointer;
 }
 
+namespace {
+
+[[noreturn]] void RaiseOutOfMemory(const char*) {
+  throw &OutOfMemoryError();
+}
+
+[[noreturn]] void RaiseInvalidPointer(const char*) {
+  throw &InvalidPointerError();
+}
+
+// Every code but the input/output ones: the error kind raised for it, and its message.
+struct RunErrorEntry {
+  int32_t code;
+  void (*raise)(const char* message);
+  const char* message;
+};
+
+constexpr RunErrorEntry kRunErrors[] = {
+    {1, RaiseOutOfMemory, nullptr},
+    {203, RaiseOutOfMemory, nullptr},
+    {204, RaiseInvalidPointer, nullptr},
+    {200, Raise<EDivByZero>, "Division by zero"},
+    {201, Raise<ERangeError>, "Range check error"},
+    {205, Raise<EOverflow>, "Floating point overflow"},
+    {206, Raise<EOverflow>, "Floating point underflow"},
+    {207, Raise<EInvalidOp>, "Invalid floating point operation"},
+    {211, Raise<EAbstractError>, "Abstract method called"},
+    {212, Raise<EExternalException>, "External exception"},
+    {214, Raise<EBusError>, "Bus error or misaligned data access"},
+    {215, Raise<EIntOverflow>, "Arithmetic overflow"},
+    {216, Raise<EAccessViolation>, "Access violation"},
+    {217, Raise<EControlC>, "Control-C hit"},
+    {218, Raise<EPrivilege>, "Privileged instruction"},
+    {219, Raise<EInvalidCast>, "Invalid type cast"},
+    {220, Raise<EVariantError>, "Invalid variant type cast"},
+    {221, Raise<EVariantError>, "Invalid variant operation"},
+    {222, Raise<EVariantError>, "No variant method call dispatch"},
+    {223, Raise<EVariantError>, "Variant array cannot be created"},
+    {224, Raise<EVariantError>, "Variant doesn't contain an array"},
+    {225, Raise<EVariantError>, "Variant array bounds error"},
+    {227, Raise<EAssertionFailed>, "Assertion failed"},
+    {228, Raise<EIntfCastError>, "Interface not supported"},
+    {229, Raise<ESafecallException>, "Exception in safecall method"},
+    {231, Raise<EConvertError>, "iconv error"},
+    {232, Raise<ENoThreadSupport>, "Threads not supported. Recompile program with thread driver."},
+    {233, Raise<ENoWideStringSupport>, "SIGQUIT signal received."},
+    {234, Raise<ENoWideStringSupport>,
+     "Widestring manager not available. Recompile program with appropriate manager."},
+};
+
+}  // namespace
+
 void RaiseRunError(int32_t code) {
   if (const char* message = InOutMessage(code)) {
     InOutRes = 0;
     throw EInOutError(message, code);
   }
-  switch (code) {
-    case 1:
-    case 203:
-      throw &OutOfMemoryError();
-    case 204:
-      throw &InvalidPointerError();
-    case 200:
-      Raise<EDivByZero>("Division by zero");
-    case 201:
-      Raise<ERangeError>("Range check error");
-    case 205:
-      Raise<EOverflow>("Floating point overflow");
-    case 206:
-      Raise<EOverflow>("Floating point underflow");
-    case 207:
-      Raise<EInvalidOp>("Invalid floating point operation");
-    case 211:
-      Raise<EAbstractError>("Abstract method called");
-    case 212:
-      Raise<EExternalException>("External exception");
-    case 214:
-      Raise<EBusError>("Bus error or misaligned data access");
-    case 215:
-      Raise<EIntOverflow>("Arithmetic overflow");
-    case 216:
-      Raise<EAccessViolation>("Access violation");
-    case 217:
-      Raise<EControlC>("Control-C hit");
-    case 218:
-      Raise<EPrivilege>("Privileged instruction");
-    case 219:
-      Raise<EInvalidCast>("Invalid type cast");
-    case 220:
-      Raise<EVariantError>("Invalid variant type cast");
-    case 221:
-      Raise<EVariantError>("Invalid variant operation");
-    case 222:
-      Raise<EVariantError>("No variant method call dispatch");
-    case 223:
-      Raise<EVariantError>("Variant array cannot be created");
-    case 224:
-      Raise<EVariantError>("Variant doesn't contain an array");
-    case 225:
-      Raise<EVariantError>("Variant array bounds error");
-    case 227:
-      Raise<EAssertionFailed>("Assertion failed");
-    case 228:
-      Raise<EIntfCastError>("Interface not supported");
-    case 229:
-      Raise<ESafecallException>("Exception in safecall method");
-    case 231:
-      Raise<EConvertError>("iconv error");
-    case 232:
-      Raise<ENoThreadSupport>("Threads not supported. Recompile program with thread driver.");
-    case 233:
-      Raise<ENoWideStringSupport>("SIGQUIT signal received.");
-    case 234:
-      Raise<ENoWideStringSupport>(
-          "Widestring manager not available. Recompile program with appropriate manager.");
-    default:
-      RaiseUnknown(code);
-  }
+  for (const RunErrorEntry& e : kRunErrors)
+    if (e.code == code) e.raise(e.message);  // every entry raises
+  RaiseUnknown(code);
 }
 
 void RaisePendingInOut() {

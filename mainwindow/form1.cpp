@@ -1,7 +1,7 @@
 #include "mainwindow/form1.h"
 
 #include "barchart/bar_chart_command.h"
-#include "mainwindow/unit_state.h"
+#include "mainwindow/form1_state.h"
 #include "statistics/statistics_command.h"
 
 TForm1* Form1 = nullptr;

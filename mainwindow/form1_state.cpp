@@ -1,4 +1,4 @@
-#include "mainwindow/unit_state.h"
+#include "mainwindow/form1_state.h"
 
 TextFile SUBOR, VISTUP;
 int32_t VISKA = 0;

@@ -3,7 +3,11 @@
 
 #include <string>
 
-#include "textfile/text_file.h"
+#include "platform/os/file.h"
+
+// Both are defined in text_file.h.
+struct TextFile;
+enum class FileMode;
 
 // Closed, with an empty buffer, whatever it was; raises nothing and reports nothing.
 void Release(TextFile& file);

@@ -15,7 +15,7 @@
 
 #include <string_view>
 
-#include "platform/widgets/component_stream.h"
+#include "platform/stream/component_stream.h"
 
 // Raises Exception naming the line of the first fault in the text.
 StreamComponent ParseFormText(std::string_view text);

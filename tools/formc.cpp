@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "errors/exceptions.h"
-#include "platform/widgets/component_stream.h"
+#include "platform/stream/component_stream.h"
 #include "tools/form_text.h"
 
 int main(int argc, char** argv) {

@@ -1,4 +1,4 @@
-#include "platform/widgets/component_stream.h"
+#include "platform/stream/component_stream.h"
 
 #include <cstring>
 

@@ -18,11 +18,13 @@
 #include "platform/os/executable.h"
 #include "platform/os/resources.h"
 #include "platform/os/signals.h"
+#include "platform/widgets/accessibility.h"
+#include "platform/widgets/click_delivery.h"
 #include "platform/widgets/deferred_work.h"
-#include "platform/widgets/display_connection.h"
-#include "platform/widgets/empty_window_class.h"
-#include "platform/widgets/message_dialog.h"
+#include "platform/widgets/error_dialog.h"
 #include "platform/widgets/title.h"
+#include "platform/widgets/x11/display_connection.h"
+#include "platform/widgets/x11/empty_window_class.h"
 
 TApplication* Application = nullptr;
 
@@ -30,7 +32,7 @@ namespace {
 
 // The event loop's catch point: whatever escapes the delivery of an event is reported here, so
 // that no exception crosses Qt's dispatch.
-class Platform : public QApplication {
+class TPlatform : public QApplication {
  public:
   using QApplication::QApplication;
   bool notify(QObject* receiver, QEvent* event) override {
@@ -60,7 +62,7 @@ bool DiagnosticsWanted() {
 // What Qt said while it tried the window system plugins, each named in its message: one it could
 // not find, one it found that did not start though no display was to blame, or a plugin that
 // found no display to connect to.
-struct StartNotes {
+struct TStartNotes {
   QString missing;
   QString broken;
   bool display_failed = false;
@@ -133,12 +135,12 @@ QIcon LoadIconGroup(const QByteArray& bytes) {
   return icon;
 }
 
-struct Failure {
+struct TFailure {
   bool silent;
   std::string message;
 };
 
-Failure Describe(const std::exception_ptr& error) {
+TFailure FailureOf(const std::exception_ptr& error) {
   try {
     std::rethrow_exception(error);
   } catch (const Exception* e) {
@@ -166,6 +168,7 @@ TApplication::TApplication()
     : title_(TitleFromExecutablePath(ExecutablePath())), memory_reserve_(kMemoryReserve) {
   IgnoreWriteSignals();
   Application = this;
+  SetFailureReporter([] { Application->HandleException(nullptr); });
   const QtMessageHandler previous = qInstallMessageHandler(QuietMessages);
   if (DiagnosticsWanted()) qt_handler = previous;
 }
@@ -177,7 +180,10 @@ TApplication::~TApplication() {
   ForgetDisplayConnection();
   platform_.reset();
   platform_started = false;
-  if (Application == this) Application = nullptr;
+  if (Application == this) {
+    SetFailureReporter(nullptr);
+    Application = nullptr;
+  }
 }
 
 void TApplication::Initialize() {
@@ -189,30 +195,41 @@ void TApplication::Initialize() {
   for (std::string& a : args_) argv_.push_back(a.data());
   argv_.push_back(nullptr);
   argc_ = static_cast<int>(args_.size());
-  platform_ = std::make_unique<Platform>(argc_, argv_.data());
+  platform_ = std::make_unique<TPlatform>(argc_, argv_.data());
   WatchDisplayConnection(*platform_);
   platform_started = true;
   QApplication::setApplicationName(QString::fromStdString(title_));
   if (title_.empty()) KeepWindowClassEmpty(*platform_);
   QGuiApplication::setDesktopFileName(QString::fromStdString(desktop_file_name_));
   QGuiApplication::setQuitOnLastWindowClosed(false);
+  InstallAccessibility();
   initialized_ = true;
   if (const std::optional<QByteArray> icon = FindResource("ICON", "MAINICON"))
     QApplication::setWindowIcon(LoadIconGroup(*icon));
 }
 
-void TApplication::Adopt(std::unique_ptr<TForm> form) {
-  if (main_form_ == nullptr) main_form_ = form.get();
-  form->winId();  // the native window exists from here on, still hidden
-  components_.push_back(std::move(form));
-}
-
 namespace {
 
-// Runs `then` once, as soon as the event loop is free after `window` was first painted.
-class AfterFirstPaint : public QObject {
+// Ends the event loop when `window` is closed: closing the main window ends the program.
+class TTerminateOnClose : public QObject {
  public:
-  AfterFirstPaint(QWidget& window, std::function<void()> then)
+  TTerminateOnClose(QWidget& window, TApplication& application)
+      : QObject(&window), application_(application) {
+    window.installEventFilter(this);
+  }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Close) application_.Terminate();
+    return false;
+  }
+
+ private:
+  TApplication& application_;
+};
+
+// Runs `then` once, as soon as the event loop is free after `window` was first painted.
+class TAfterFirstPaint : public QObject {
+ public:
+  TAfterFirstPaint(QWidget& window, std::function<void()> then)
       : QObject(&window), then_(std::move(then)) {
     window.installEventFilter(this);
   }
@@ -230,11 +247,20 @@ class AfterFirstPaint : public QObject {
 
 }  // namespace
 
+void TApplication::Adopt(std::unique_ptr<TForm> form) {
+  if (main_form_ == nullptr) {
+    main_form_ = form.get();
+    new TTerminateOnClose(*main_form_, *this);  // owned by the window
+  }
+  form->winId();  // the native window exists from here on, still hidden
+  components_.push_back(std::move(form));
+}
+
 void TApplication::Run() {
   if (main_form_ != nullptr) {
     // The error dialog is made once, ahead of any failure it may report, but after the window's
     // first frame: its icon is looked up in the desktop's icon theme, which takes a while.
-    new AfterFirstPaint(*main_form_, [this] { MakeErrorDialog(); });
+    new TAfterFirstPaint(*main_form_, [this] { MakeErrorDialog(); });
     main_form_->show();
     main_form_->activateWindow();
   }
@@ -242,7 +268,7 @@ void TApplication::Run() {
 }
 
 void TApplication::MakeErrorDialog() {
-  if (error_dialog_ == nullptr) error_dialog_ = std::make_unique<ErrorDialog>();
+  if (error_dialog_ == nullptr) error_dialog_ = std::make_unique<TErrorDialog>();
 }
 
 void TApplication::Terminate() {
@@ -282,7 +308,7 @@ void TApplication::HandleException(TObject*) {
   // lines wait until the report is answered (the delivery completes them).
   if (!out_of_memory) CompleteDeferredWork();
   if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
-  const Failure failure = error ? Describe(error) : Failure{false, "Unknown exception"};
+  const TFailure failure = error ? FailureOf(error) : TFailure{false, "Unknown exception"};
   if (!failure.silent) {
     // The dialog needs descriptors of its own, and the failure may be that none is left.
     spare_descriptors_.Release();
@@ -304,7 +330,7 @@ void TApplication::ShowException(const std::string& raw) {
   QWidget* owner = QApplication::activeWindow();
   if (owner == nullptr) owner = main_form_;
   MakeErrorDialog();
-  if (error_dialog_->Show(owner, Title(), text) == DialogAnswer::Ok) return;
+  if (error_dialog_->Show(owner, Title(), text) == TDialogAnswer::Ok) return;
   messages_off_ = true;
   Terminate();
 }
@@ -314,16 +340,6 @@ int TApplication::UnhandledFailure() {
   hook_busy_ = true;
   HandleException(nullptr);
   return messages_off_ ? 0 : 217;
-}
-
-void DeliverClick(const TNotifyEvent& handler, TObject* Sender) {
-  if (!handler) return;
-  try {
-    handler(Sender);
-  } catch (...) {
-    Application->HandleException(nullptr);
-  }
-  CompleteDeferredWork();
 }
 
 int RunProgram(void (*steps)()) {

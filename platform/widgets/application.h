@@ -13,7 +13,7 @@
 #include "platform/widgets/form.h"
 #include "platform/widgets/form_reader.h"
 
-class ErrorDialog;
+class TErrorDialog;
 class QApplication;
 
 class TApplication : public TObject {
@@ -55,7 +55,7 @@ class TApplication : public TObject {
   MemoryReserve memory_reserve_;        // freed while a failure is reported
   std::string desktop_file_name_ = title_;
   std::unique_ptr<QApplication> platform_;
-  std::unique_ptr<ErrorDialog> error_dialog_;
+  std::unique_ptr<TErrorDialog> error_dialog_;
   int argc_ = 0;
   std::vector<std::string> args_;
   std::vector<char*> argv_;
@@ -69,9 +69,6 @@ class TApplication : public TObject {
 };
 
 extern TApplication* Application;
-
-// The delivery catch point: runs a click's handler and reports what it raises.
-void DeliverClick(const TNotifyEvent& handler, TObject* Sender);
 
 // Makes the application object, runs the program's start-up steps inside the start-up catch
 // point, and frees everything the application object owns. Returns the exit code.

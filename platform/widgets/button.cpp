@@ -2,7 +2,7 @@
 
 #include <QKeyEvent>
 
-#include "platform/widgets/application.h"
+#include "platform/widgets/click_delivery.h"
 #include "platform/widgets/form.h"
 
 const TControlClass TButton::Class = {

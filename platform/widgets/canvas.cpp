@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "errors/exceptions.h"
-#include "platform/widgets/image.h"
 
 namespace {
 
@@ -47,7 +46,7 @@ void TCanvas::FillRect(const TRect& r) {
     owner_.SurfaceFilled();
   else
     owner_.RectangleDrawn();
-  owner_.update(changed);
+  owner_.SurfaceChanged(changed);
 }
 
 void TCanvas::Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
@@ -60,5 +59,5 @@ void TCanvas::Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   Fill(surface, left + 1, top + 1, right - 1, bottom - 1, Brush.Color);
   if (changed.isEmpty()) return;
   owner_.RectangleDrawn();
-  owner_.update(changed);
+  owner_.SurfaceChanged(changed);
 }

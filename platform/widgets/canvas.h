@@ -6,7 +6,7 @@
 #include <cstdint>
 
 class QImage;
-class TImage;
+class QRect;
 
 using TColor = uint32_t;  // $BBGGRR
 constexpr TColor clBlack = 0x000000;
@@ -24,9 +24,25 @@ struct TPen {
   TColor Color = clBlack;
 };
 
+// What a canvas draws on, and is told what was drawn: the image control implements it.
+class TCanvasTarget {
+ public:
+  // The surface, or nullptr when none could be made.
+  virtual QImage* Surface() = 0;
+  // A fill of the whole surface leaves nothing on it but one colour.
+  virtual void SurfaceFilled() = 0;
+  // Any other drawing that changed pixels adds one rectangle.
+  virtual void RectangleDrawn() = 0;
+  // The pixels of `area` changed.
+  virtual void SurfaceChanged(const QRect& area) = 0;
+
+ protected:
+  ~TCanvasTarget() = default;
+};
+
 class TCanvas {
  public:
-  explicit TCanvas(TImage& owner) : owner_(owner) {}
+  explicit TCanvas(TCanvasTarget& owner) : owner_(owner) {}
 
   TBrush Brush;
   TPen Pen;
@@ -39,5 +55,5 @@ class TCanvas {
  private:
   // The surface to draw on; raises EInvalidOperation when none could be made.
   QImage& Surface();
-  TImage& owner_;
+  TCanvasTarget& owner_;
 };

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/widgets/component_stream.h"
+#include "platform/stream/component_stream.h"
 #include "platform/widgets/object.h"
 
 class QWidget;

@@ -5,26 +5,26 @@
 
 namespace {
 
-std::vector<DeferredWork*>& Pending() {
-  static std::vector<DeferredWork*> pending;
+std::vector<TDeferredWork*>& Pending() {
+  static std::vector<TDeferredWork*> pending;
   return pending;
 }
 
 }  // namespace
 
-void Defer(DeferredWork& work) {
-  std::vector<DeferredWork*>& pending = Pending();
+void Defer(TDeferredWork& work) {
+  std::vector<TDeferredWork*>& pending = Pending();
   if (std::find(pending.begin(), pending.end(), &work) == pending.end()) pending.push_back(&work);
 }
 
-void Withdraw(DeferredWork& work) {
+void Withdraw(TDeferredWork& work) {
   std::erase(Pending(), &work);
 }
 
 void CompleteDeferredWork() {
-  std::vector<DeferredWork*>& pending = Pending();
+  std::vector<TDeferredWork*>& pending = Pending();
   while (!pending.empty()) {
-    DeferredWork* work = pending.back();
+    TDeferredWork* work = pending.back();
     pending.pop_back();
     work->Complete();
   }

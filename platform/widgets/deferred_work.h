@@ -3,16 +3,16 @@
 // control redoes costly work once per step of the command.
 #pragma once
 
-class DeferredWork {
+class TDeferredWork {
  public:
   virtual void Complete() = 0;
 
  protected:
-  ~DeferredWork() = default;
+  ~TDeferredWork() = default;
 };
 
 // Registers `work` until it is completed or withdrawn; registering it twice keeps one entry.
-void Defer(DeferredWork& work);
-void Withdraw(DeferredWork& work);
+void Defer(TDeferredWork& work);
+void Withdraw(TDeferredWork& work);
 // Completes every registered work, the last registered first.
 void CompleteDeferredWork();

@@ -1,4 +1,4 @@
-#include "platform/widgets/message_dialog.h"
+#include "platform/widgets/error_dialog.h"
 
 #include <QFile>
 #include <QHBoxLayout>
@@ -18,7 +18,7 @@ QString Latin1(const std::string& s) {
 
 }  // namespace
 
-ErrorDialog::ErrorDialog() : dialog_(std::make_unique<TAlertDialog>(nullptr)) {
+TErrorDialog::TErrorDialog() : dialog_(std::make_unique<TAlertDialog>(nullptr)) {
   QDialog& dialog = *dialog_;
   dialog.setObjectName("errorDialog");
   dialog.setModal(true);
@@ -56,9 +56,10 @@ ErrorDialog::ErrorDialog() : dialog_(std::make_unique<TAlertDialog>(nullptr)) {
   layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-ErrorDialog::~ErrorDialog() = default;
+TErrorDialog::~TErrorDialog() = default;
 
-DialogAnswer ErrorDialog::Show(QWidget* owner, const std::string& title, const std::string& text) {
+TDialogAnswer TErrorDialog::Show(QWidget* owner, const std::string& title,
+                                 const std::string& text) {
   QDialog& dialog = *dialog_;
   // The title is made from the executable's file name, so it is decoded as file names are.
   dialog.setWindowTitle(QFile::decodeName(QByteArray::fromStdString(title)));
@@ -77,5 +78,5 @@ DialogAnswer ErrorDialog::Show(QWidget* owner, const std::string& title, const s
     dialog.move(window->frameGeometry().center() - dialog.rect().center());
   }
   ok_->setFocus();
-  return dialog.exec() == QDialog::Accepted ? DialogAnswer::Ok : DialogAnswer::Cancel;
+  return dialog.exec() == QDialog::Accepted ? TDialogAnswer::Ok : TDialogAnswer::Cancel;
 }

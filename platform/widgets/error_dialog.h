@@ -11,19 +11,19 @@ class QPushButton;
 class QWidget;
 class TAlertDialog;
 
-enum class DialogAnswer { Ok, Cancel };
+enum class TDialogAnswer { Ok, Cancel };
 
 // Made once the window system runs and kept: showing it must not depend on resources (memory,
 // descriptors, the icon theme) that the failure it reports may have used up.
-class ErrorDialog {
+class TErrorDialog {
  public:
-  ErrorDialog();
-  ~ErrorDialog();
-  ErrorDialog(const ErrorDialog&) = delete;
-  ErrorDialog& operator=(const ErrorDialog&) = delete;
+  TErrorDialog();
+  ~TErrorDialog();
+  TErrorDialog(const TErrorDialog&) = delete;
+  TErrorDialog& operator=(const TErrorDialog&) = delete;
 
   // Shows `text` under `title`, centred over `owner` when there is one, until it is answered.
-  DialogAnswer Show(QWidget* owner, const std::string& title, const std::string& text);
+  TDialogAnswer Show(QWidget* owner, const std::string& title, const std::string& text);
 
  private:
   std::unique_ptr<TAlertDialog> dialog_;

@@ -1,10 +1,6 @@
 #include "platform/widgets/form.h"
 
-#include <QCloseEvent>
-
 #include <algorithm>
-
-#include "platform/widgets/application.h"
 
 TForm::TForm() : QWidget(nullptr), TControl(static_cast<QWidget&>(*this)) {}
 
@@ -31,11 +27,6 @@ void TForm::ApplyTabOrder() {
                    [](TControl* a, TControl* b) { return a->TabOrder() < b->TabOrder(); });
   for (size_t i = 1; i < tab_stops_.size(); ++i)
     QWidget::setTabOrder(&tab_stops_[i - 1]->Widget(), &tab_stops_[i]->Widget());
-}
-
-void TForm::closeEvent(QCloseEvent* event) {
-  event->accept();
-  if (Application != nullptr && Application->MainForm() == this) Application->Terminate();
 }
 
 // Nothing names a control to start with, so the first one in tab order that can take the focus

@@ -50,7 +50,6 @@ class TForm : public QWidget, public TControl {
   void ApplyTabOrder();
 
  protected:
-  void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
  private:

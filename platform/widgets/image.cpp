@@ -4,13 +4,11 @@
 #include <QPainter>
 
 #include "platform/widgets/form.h"
-#include "platform/widgets/image_accessible.h"
 
 const TControlClass TImage::Class = {"TImage",
                                      [](TForm& owner) -> TControl& { return *new TImage(&owner); }};
 
 TImage::TImage(QWidget* parent) : QWidget(parent), TControl(static_cast<QWidget&>(*this)) {
-  InstallImageAccessibility();
   setFocusPolicy(Qt::NoFocus);
   // The picture stays where it is when the window grows: only newly shown parts need painting.
   setAttribute(Qt::WA_StaticContents);

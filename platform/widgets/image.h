@@ -11,7 +11,7 @@
 #include "platform/widgets/canvas.h"
 #include "platform/widgets/control.h"
 
-class TImage : public QWidget, public TControl {
+class TImage : public QWidget, public TControl, public TCanvasTarget {
  public:
   static const TControlClass Class;
   explicit TImage(QWidget* parent);
@@ -21,12 +21,12 @@ class TImage : public QWidget, public TControl {
   TRect ClientRect() const { return {0, 0, width(), height()}; }
   int32_t Height() const { return height(); }
   // The picture, or none before the first request of the canvas (or when it could not be made).
-  QImage* Surface() { return picture_ ? &*picture_ : nullptr; }
+  QImage* Surface() override { return picture_ ? &*picture_ : nullptr; }
 
-  // What the canvas drew, for the picture's description: a fill of the whole surface leaves
-  // nothing on it but one colour; any other drawing that changed pixels adds one rectangle.
-  void SurfaceFilled();
-  void RectangleDrawn();
+  // What the canvas drew, for the picture's description.
+  void SurfaceFilled() override;
+  void RectangleDrawn() override;
+  void SurfaceChanged(const QRect& area) override { update(area); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -18,17 +18,9 @@ class TImageAccessible : public QAccessibleWidget {
   }
 };
 
-QAccessibleInterface* Describe(const QString&, QObject* object) {
-  if (auto* image = dynamic_cast<TImage*>(object)) return new TImageAccessible(image);
-  return nullptr;
-}
-
 }  // namespace
 
-void InstallImageAccessibility() {
-  static const bool installed = [] {
-    QAccessible::installFactory(&Describe);
-    return true;
-  }();
-  (void)installed;
+QAccessibleInterface* ImageAccessibleFor(const QString&, QObject* object) {
+  if (auto* image = dynamic_cast<TImage*>(object)) return new TImageAccessible(image);
+  return nullptr;
 }

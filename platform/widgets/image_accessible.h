@@ -2,5 +2,9 @@
 // control, described by what was drawn on it.
 #pragma once
 
-// Makes the accessibility layer describe every image control this way; once is enough.
-void InstallImageAccessibility();
+class QAccessibleInterface;
+class QObject;
+class QString;
+
+// The accessibility factory for image controls: nullptr for any other object.
+QAccessibleInterface* ImageAccessibleFor(const QString& class_name, QObject* object);

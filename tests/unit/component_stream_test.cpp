@@ -4,7 +4,7 @@
 
 #include "errors/exceptions.h"
 #include "platform/os/resources.h"
-#include "platform/widgets/component_stream.h"
+#include "platform/stream/component_stream.h"
 #include "tools/form_text.h"
 
 namespace {

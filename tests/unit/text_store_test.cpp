@@ -3,7 +3,7 @@
 #include <random>
 #include <string>
 
-#include "platform/widgets/text_store.h"
+#include "platform/widgets/memo/text_store.h"
 
 namespace {
 

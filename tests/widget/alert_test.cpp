@@ -6,7 +6,8 @@
 
 #include <string>
 
-#include "platform/widgets/message_dialog.h"
+#include "platform/widgets/accessibility.h"
+#include "platform/widgets/error_dialog.h"
 #include "tests/widget/dialog_probe.h"
 
 namespace {
@@ -27,8 +28,10 @@ Announced WhileOpen(const std::string& title, const std::string& text) {
     if (a == nullptr) return;
     seen_by_tools = {a->role(), a->text(QAccessible::Name), a->text(QAccessible::Description)};
   });
-  ErrorDialog dialog;
-  EXPECT_EQ(dialog.Show(nullptr, title, text), DialogAnswer::Ok);
+  // The dialog is built here, not by the application, so the tools' view of it is installed here.
+  InstallAccessibility();
+  TErrorDialog dialog;
+  EXPECT_EQ(dialog.Show(nullptr, title, text), TDialogAnswer::Ok);
   EXPECT_TRUE(seen.shown);
   return seen_by_tools;
 }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "mainwindow/form1.h"
+#include "platform/widgets/accessibility.h"
 #include "platform/widgets/form_reader.h"
 #include "tests/support/lock_holder.h"
 #include "tests/support/temp_dir.h"
@@ -51,6 +52,9 @@ class BarChart : public testing::Test {
  protected:
   void SetUp() override {
     ASSERT_EQ(chdir(dir_.path().c_str()), 0);
+    // The window is built here, not by the application, so the tools' view of it is installed
+    // here.
+    InstallAccessibility();
     form_ = std::make_unique<TForm1>();
     ReadFormDescription(*form_, TForm1::Class());
     form_->show();

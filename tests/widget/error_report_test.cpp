@@ -10,8 +10,8 @@
 #include "errors/runtime_errors.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/button.h"
+#include "platform/widgets/error_dialog.h"
 #include "platform/widgets/form_reader.h"
-#include "platform/widgets/message_dialog.h"
 #include "tests/widget/dialog_probe.h"
 
 namespace {
@@ -153,17 +153,17 @@ TEST_F(ErrorReport, TheMouseCaptureIsReleasedForEveryKind) {
 }
 
 TEST(ErrorDialog, EscapeAndTheCloseBoxAnswerCancel) {
-  ErrorDialog dialog;
+  TErrorDialog dialog;
   for (Answer a : {Answer::Escape, Answer::CloseBox, Answer::Cancel}) {
     DialogSeen seen;
     const auto answering = AnswerNextDialog(a, seen);
-    EXPECT_EQ(dialog.Show(nullptr, "t", "x"), DialogAnswer::Cancel);
+    EXPECT_EQ(dialog.Show(nullptr, "t", "x"), TDialogAnswer::Cancel);
     EXPECT_TRUE(seen.shown);
   }
   for (Answer a : {Answer::Ok, Answer::Enter}) {
     DialogSeen seen;
     const auto answering = AnswerNextDialog(a, seen);
-    EXPECT_EQ(dialog.Show(nullptr, "t", "x"), DialogAnswer::Ok);
+    EXPECT_EQ(dialog.Show(nullptr, "t", "x"), TDialogAnswer::Ok);
   }
 }
 

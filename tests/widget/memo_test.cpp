@@ -12,8 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/widgets/accessibility.h"
 #include "platform/widgets/deferred_work.h"
-#include "platform/widgets/memo.h"
+#include "platform/widgets/memo/memo.h"
 
 namespace {
 
@@ -35,6 +36,8 @@ constexpr auto kCtrl = Qt::ControlModifier;
 class Memo : public testing::Test {
  protected:
   void SetUp() override {
+    // The box is built here, not by the application, so the tools' view of it is installed here.
+    InstallAccessibility();
     window_.setGeometry(305, 133, 300, 441);
     memo_ = new TMemo(&window_);
     memo_->setGeometry(16, 40, 176, 392);

@@ -1,11 +1,11 @@
-#include "platform/widgets/memo_accessible.h"
+#include "platform/widgets/memo/accessible.h"
 
 #include <QAccessibleWidget>
 
 #include <algorithm>
 #include <climits>
 
-#include "platform/widgets/memo.h"
+#include "platform/widgets/memo/memo.h"
 
 namespace {
 
@@ -96,17 +96,9 @@ class TMemoAccessible : public QAccessibleWidget,
   TMemo& memo_;
 };
 
-QAccessibleInterface* Describe(const QString&, QObject* object) {
-  if (auto* memo = dynamic_cast<TMemo*>(object)) return new TMemoAccessible(memo);
-  return nullptr;
-}
-
 }  // namespace
 
-void InstallMemoAccessibility() {
-  static const bool installed = [] {
-    QAccessible::installFactory(&Describe);
-    return true;
-  }();
-  (void)installed;
+QAccessibleInterface* MemoAccessibleFor(const QString&, QObject* object) {
+  if (auto* memo = dynamic_cast<TMemo*>(object)) return new TMemoAccessible(memo);
+  return nullptr;
 }

@@ -2,5 +2,9 @@
 // and editing through them.
 #pragma once
 
-// Makes the accessibility layer describe every text box this way; once is enough.
-void InstallMemoAccessibility();
+class QAccessibleInterface;
+class QObject;
+class QString;
+
+// The accessibility factory for text boxes: nullptr for any other object.
+QAccessibleInterface* MemoAccessibleFor(const QString& class_name, QObject* object);

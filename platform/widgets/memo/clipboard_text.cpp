@@ -1,4 +1,4 @@
-#include "platform/widgets/text_mime.h"
+#include "platform/widgets/memo/clipboard_text.h"
 
 #include <QStringList>
 #include <QVariant>
@@ -11,15 +11,15 @@ bool IsPlainText(const QString& mime_type) {
 
 }  // namespace
 
-QStringList TTextMime::formats() const {
+QStringList TClipboardText::formats() const {
   return {QStringLiteral("text/plain")};
 }
 
-bool TTextMime::hasFormat(const QString& mime_type) const {
+bool TClipboardText::hasFormat(const QString& mime_type) const {
   return IsPlainText(mime_type);
 }
 
-QVariant TTextMime::retrieveData(const QString& mime_type, QMetaType) const {
+QVariant TClipboardText::retrieveData(const QString& mime_type, QMetaType) const {
   if (!IsPlainText(mime_type)) return {};
   return text_.Join();
 }

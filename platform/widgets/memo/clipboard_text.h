@@ -3,11 +3,11 @@
 
 #include <QMimeData>
 
-#include "platform/widgets/text_store.h"
+#include "platform/widgets/memo/text_store.h"
 
-class TTextMime : public QMimeData {
+class TClipboardText : public QMimeData {
  public:
-  explicit TTextMime(TTextPiece text) : text_(std::move(text)) {}
+  explicit TClipboardText(TTextPiece text) : text_(std::move(text)) {}
 
   QStringList formats() const override;
   bool hasFormat(const QString& mime_type) const override;

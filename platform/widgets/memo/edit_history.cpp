@@ -1,4 +1,4 @@
-#include "platform/widgets/edit_history.h"
+#include "platform/widgets/memo/edit_history.h"
 
 void TEditHistory::Record(TEdit edit, Kind kind) {
   undone_.clear();

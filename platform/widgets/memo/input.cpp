@@ -9,7 +9,7 @@
 
 #include <array>
 
-#include "platform/widgets/memo.h"
+#include "platform/widgets/memo/memo.h"
 
 namespace {
 

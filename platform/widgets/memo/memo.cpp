@@ -1,4 +1,4 @@
-#include "platform/widgets/memo.h"
+#include "platform/widgets/memo/memo.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -11,8 +11,7 @@
 
 #include "errors/exceptions.h"
 #include "platform/widgets/form.h"
-#include "platform/widgets/memo_accessible.h"
-#include "platform/widgets/text_mime.h"
+#include "platform/widgets/memo/clipboard_text.h"
 
 namespace {
 
@@ -42,7 +41,6 @@ const TControlClass TMemo::Class = {"TMemo",
 
 TMemo::TMemo(QWidget* parent)
     : QAbstractScrollArea(parent), TControl(static_cast<QWidget&>(*this)) {
-  InstallMemoAccessibility();
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setFocusPolicy(Qt::StrongFocus);
@@ -172,7 +170,7 @@ void TMemo::Copy(bool to_selection_buffer) {
   // The stretch shares the store's chunks: copying all of a long list costs next to nothing
   // until someone pastes it.
   clipboard->setMimeData(
-      new TTextMime(store_.Piece(SelectionStart(), SelectionEnd() - SelectionStart())), mode);
+      new TClipboardText(store_.Piece(SelectionStart(), SelectionEnd() - SelectionStart())), mode);
 }
 
 void TMemo::Paste(bool from_selection_buffer) {

@@ -14,8 +14,8 @@
 
 #include "platform/widgets/control.h"
 #include "platform/widgets/deferred_work.h"
-#include "platform/widgets/edit_history.h"
-#include "platform/widgets/text_store.h"
+#include "platform/widgets/memo/edit_history.h"
+#include "platform/widgets/memo/text_store.h"
 
 class TMemo;
 
@@ -30,7 +30,7 @@ class TMemoLines {
   TMemo& memo_;
 };
 
-class TMemo : public QAbstractScrollArea, public TControl, private DeferredWork {
+class TMemo : public QAbstractScrollArea, public TControl, private TDeferredWork {
  public:
   static const TControlClass Class;
   explicit TMemo(QWidget* parent);

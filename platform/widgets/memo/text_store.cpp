@@ -1,4 +1,4 @@
-#include "platform/widgets/text_store.h"
+#include "platform/widgets/memo/text_store.h"
 
 #include <algorithm>
 

@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-#include "platform/widgets/memo.h"
+#include "platform/widgets/memo/memo.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/widgets/display_connection.h"
+#include "platform/widgets/x11/display_connection.h"
 
 #include <xcb/xcb.h>
 

@@ -1,4 +1,4 @@
-#include "platform/widgets/empty_window_class.h"
+#include "platform/widgets/x11/empty_window_class.h"
 
 #include <xcb/xcb.h>
 
@@ -9,9 +9,9 @@
 
 namespace {
 
-class EmptyWindowClass : public QObject {
+class TEmptyWindowClass : public QObject {
  public:
-  EmptyWindowClass(QApplication& platform, xcb_connection_t* connection)
+  TEmptyWindowClass(QApplication& platform, xcb_connection_t* connection)
       : QObject(&platform), connection_(connection) {}
 
   // A window's native handle exists from its WinIdChange on, before the window is mapped, which
@@ -37,5 +37,5 @@ class EmptyWindowClass : public QObject {
 void KeepWindowClassEmpty(QApplication& platform) {
   const auto* x11 = platform.nativeInterface<QNativeInterface::QX11Application>();
   if (x11 == nullptr) return;
-  platform.installEventFilter(new EmptyWindowClass(platform, x11->connection()));
+  platform.installEventFilter(new TEmptyWindowClass(platform, x11->connection()));
 }

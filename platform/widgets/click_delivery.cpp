@@ -1,0 +1,27 @@
+#include "platform/widgets/click_delivery.h"
+
+#include <exception>
+
+#include "platform/widgets/deferred_work.h"
+
+namespace {
+
+TFailureReporter failure_reporter = nullptr;
+
+}  // namespace
+
+void SetFailureReporter(TFailureReporter reporter) {
+  failure_reporter = reporter;
+}
+
+void DeliverClick(const TNotifyEvent& handler, TObject* Sender) {
+  if (!handler) return;
+  try {
+    handler(Sender);
+  } catch (...) {
+    // Without an application there is nobody to report to, and nothing may cross the dispatch.
+    if (failure_reporter == nullptr) std::terminate();
+    failure_reporter();
+  }
+  CompleteDeferredWork();
+}
