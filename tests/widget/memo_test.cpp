@@ -6,6 +6,7 @@
 #include <QInputMethodEvent>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QShortcut>
 #include <QTest>
 
 #include <memory>
@@ -319,6 +320,39 @@ TEST_F(Memo, TheViewFollowsTheCaret) {
   for (int i = 0; i < 100; ++i) Do({K(Qt::Key_Down)});
   EXPECT_EQ(memo_->CaretPosition(), memo_->Mid(0, memo_->Length()).indexOf("100"));
   EXPECT_TRUE(memo_->PositionRect(memo_->CaretPosition()).isValid());
+}
+
+// A key the box handles never goes to a shortcut of its window, and one it does not handle does.
+TEST_F(Memo, KeysItHandlesAreNotTakenByTheWindowsShortcuts) {
+  const struct {
+    const char* what;
+    Step key;
+    QString text;  // after the key, from "ab cd" with the caret after "ab"
+    bool to_shortcut;
+  } cases[] = {
+      {"Page Down", K(Qt::Key_PageDown), "ab cd", false},
+      {"Page Up", K(Qt::Key_PageUp), "ab cd", false},
+      {"Enter", K(Qt::Key_Return), "ab\n cd", false},
+      {"keypad Enter", K(Qt::Key_Enter, Qt::KeypadModifier), "ab\n cd", false},
+      {"Ctrl+Backspace", K(Qt::Key_Backspace, kCtrl), " cd", false},
+      {"Ctrl+Delete", K(Qt::Key_Delete, kCtrl), "ab", false},
+      {"Backspace", K(Qt::Key_Backspace), "a cd", false},
+      {"Left", K(Qt::Key_Left), "ab cd", false},
+      {"Ctrl+A", K(Qt::Key_A, kCtrl), "ab cd", false},
+      {"a letter", K(Qt::Key_X), "abx cd", false},
+      {"F5, which the box has no use for", K(Qt::Key_F5), "ab cd", true},
+  };
+  for (const auto& c : cases) {
+    Start({"ab cd"});
+    memo_->Select(2, 2);
+    QShortcut shortcut(QKeySequence(c.key.key | c.key.modifiers), &window_);
+    shortcut.setContext(Qt::WindowShortcut);
+    int taken = 0;
+    QObject::connect(&shortcut, &QShortcut::activated, [&] { ++taken; });
+    Do({c.key});
+    EXPECT_EQ(taken, c.to_shortcut ? 1 : 0) << c.what;
+    EXPECT_EQ(memo_->Text(), c.text) << c.what;
+  }
 }
 
 TEST_F(Memo, AccessibilityToolsReadAndEditTheText) {

@@ -1,5 +1,7 @@
 #include "platform/widgets/memo/clipboard_text.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QStringList>
 #include <QVariant>
 
@@ -22,4 +24,17 @@ bool TClipboardText::hasFormat(const QString& mime_type) const {
 QVariant TClipboardText::retrieveData(const QString& mime_type, QMetaType) const {
   if (!IsPlainText(mime_type)) return {};
   return text_.Join();
+}
+
+void CopyToClipboard(const TTextStore& store, qsizetype pos, qsizetype n, bool selection_buffer) {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  if (selection_buffer && !clipboard->supportsSelection()) return;
+  clipboard->setMimeData(new TClipboardText(store.Piece(pos, n)),
+                         selection_buffer ? QClipboard::Selection : QClipboard::Clipboard);
+}
+
+QString ClipboardText(bool selection_buffer) {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  if (selection_buffer && !clipboard->supportsSelection()) return {};
+  return clipboard->text(selection_buffer ? QClipboard::Selection : QClipboard::Clipboard);
 }

@@ -18,3 +18,10 @@ class TClipboardText : public QMimeData {
  private:
   TTextPiece text_;
 };
+
+// Puts `n` characters of `store` from `pos` on the clipboard, or in the selection buffer where the
+// window system has one. The stretch shares the store's chunks: copying all of a long list costs
+// next to nothing until someone pastes it.
+void CopyToClipboard(const TTextStore& store, qsizetype pos, qsizetype n, bool selection_buffer);
+// The clipboard's text, or the selection buffer's; empty where there is none.
+QString ClipboardText(bool selection_buffer);

@@ -1,17 +1,99 @@
-// What a person does in the text box: keys, the mouse, input methods, the context menu.
-#include <QApplication>
+#include "platform/widgets/memo/input.h"
+
+#include <QAbstractScrollArea>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QTextBoundaryFinder>
-#include <QTextLayout>
 
-#include <array>
+#include <algorithm>
 
-#include "platform/widgets/memo/memo.h"
+#include "platform/widgets/memo/clipboard_text.h"
 
 namespace {
+
+// A key the box handles: a standard key sequence of the platform, or a key with Shift or nothing
+// held where the platform has no sequence for it.
+struct TKeyBinding {
+  QKeySequence::StandardKey sequence;
+  Qt::Key key;
+  void (*run)(TMemoInput& input);
+};
+
+template <const TCaretMove& move, bool select>
+void MoveBy(TMemoInput& input) {
+  input.MoveCaret(move, select);
+}
+
+template <const TCaretMove& move>
+void DeleteBy(TMemoInput& input) {
+  input.DeleteBy(move);
+}
+
+void NewLine(TMemoInput& input) {
+  input.Type(QStringLiteral("\n"), TEditHistory::Kind::Other);
+}
+
+constexpr auto kNone = QKeySequence::UnknownKey;
+
+// The first binding that matches a key runs. Delete and Backspace come after the word deletes,
+// which are the same keys with Ctrl held.
+const TKeyBinding kBindings[] = {
+    {QKeySequence::MoveToNextChar, Qt::Key_unknown, MoveBy<kNextChar, false>},
+    {QKeySequence::MoveToPreviousChar, Qt::Key_unknown, MoveBy<kPrevChar, false>},
+    {QKeySequence::MoveToNextWord, Qt::Key_unknown, MoveBy<kNextWord, false>},
+    {QKeySequence::MoveToPreviousWord, Qt::Key_unknown, MoveBy<kPrevWord, false>},
+    {QKeySequence::MoveToNextLine, Qt::Key_unknown, MoveBy<kNextRow, false>},
+    {QKeySequence::MoveToPreviousLine, Qt::Key_unknown, MoveBy<kPrevRow, false>},
+    {QKeySequence::MoveToStartOfLine, Qt::Key_unknown, MoveBy<kRowStart, false>},
+    {QKeySequence::MoveToEndOfLine, Qt::Key_unknown, MoveBy<kRowEnd, false>},
+    {QKeySequence::MoveToStartOfBlock, Qt::Key_unknown, MoveBy<kLineStart, false>},
+    {QKeySequence::MoveToEndOfBlock, Qt::Key_unknown, MoveBy<kLineEnd, false>},
+    {QKeySequence::MoveToNextPage, Qt::Key_unknown, MoveBy<kNextPage, false>},
+    {QKeySequence::MoveToPreviousPage, Qt::Key_unknown, MoveBy<kPrevPage, false>},
+    {QKeySequence::MoveToStartOfDocument, Qt::Key_unknown, MoveBy<kTextStart, false>},
+    {QKeySequence::MoveToEndOfDocument, Qt::Key_unknown, MoveBy<kTextEnd, false>},
+    {QKeySequence::SelectNextChar, Qt::Key_unknown, MoveBy<kNextChar, true>},
+    {QKeySequence::SelectPreviousChar, Qt::Key_unknown, MoveBy<kPrevChar, true>},
+    {QKeySequence::SelectNextWord, Qt::Key_unknown, MoveBy<kNextWord, true>},
+    {QKeySequence::SelectPreviousWord, Qt::Key_unknown, MoveBy<kPrevWord, true>},
+    {QKeySequence::SelectNextLine, Qt::Key_unknown, MoveBy<kNextRow, true>},
+    {QKeySequence::SelectPreviousLine, Qt::Key_unknown, MoveBy<kPrevRow, true>},
+    {QKeySequence::SelectStartOfLine, Qt::Key_unknown, MoveBy<kRowStart, true>},
+    {QKeySequence::SelectEndOfLine, Qt::Key_unknown, MoveBy<kRowEnd, true>},
+    {QKeySequence::SelectStartOfBlock, Qt::Key_unknown, MoveBy<kLineStart, true>},
+    {QKeySequence::SelectEndOfBlock, Qt::Key_unknown, MoveBy<kLineEnd, true>},
+    {QKeySequence::SelectNextPage, Qt::Key_unknown, MoveBy<kNextPage, true>},
+    {QKeySequence::SelectPreviousPage, Qt::Key_unknown, MoveBy<kPrevPage, true>},
+    {QKeySequence::SelectStartOfDocument, Qt::Key_unknown, MoveBy<kTextStart, true>},
+    {QKeySequence::SelectEndOfDocument, Qt::Key_unknown, MoveBy<kTextEnd, true>},
+    {QKeySequence::SelectAll, Qt::Key_unknown, [](TMemoInput& in) { in.SelectAll(); }},
+    {QKeySequence::Copy, Qt::Key_unknown, [](TMemoInput& in) { in.Copy(false); }},
+    {QKeySequence::Cut, Qt::Key_unknown, [](TMemoInput& in) { in.Cut(); }},
+    {QKeySequence::Paste, Qt::Key_unknown, [](TMemoInput& in) { in.Paste(false); }},
+    {QKeySequence::Undo, Qt::Key_unknown, [](TMemoInput& in) { in.Undo(); }},
+    {QKeySequence::Redo, Qt::Key_unknown, [](TMemoInput& in) { in.Redo(); }},
+    {QKeySequence::DeleteEndOfWord, Qt::Key_unknown, DeleteBy<kNextWord>},
+    {QKeySequence::DeleteStartOfWord, Qt::Key_unknown, DeleteBy<kPrevWord>},
+    {QKeySequence::Delete, Qt::Key_unknown, DeleteBy<kNextChar>},
+    {kNone, Qt::Key_Backspace, DeleteBy<kPrevChar>},
+    {QKeySequence::InsertParagraphSeparator, Qt::Key_unknown, NewLine},
+    {QKeySequence::InsertLineSeparator, Qt::Key_unknown, NewLine},
+};
+
+bool Matches(const TKeyBinding& b, const QKeyEvent& e) {
+  if (b.sequence != kNone) return e.matches(b.sequence);
+  return e.key() == b.key && !(e.modifiers() & ~Qt::ShiftModifier);
+}
+
+const TKeyBinding* BindingOf(const QKeyEvent& e) {
+  for (const TKeyBinding& b : kBindings)
+    if (Matches(b, e)) return &b;
+  return nullptr;
+}
 
 // Text a key types: printable, and not a shortcut (Ctrl without AltGr).
 bool IsTyping(const QKeyEvent& e) {
@@ -26,267 +108,164 @@ bool IsTyping(const QKeyEvent& e) {
 
 }  // namespace
 
-qsizetype TMemo::Moved(qsizetype pos, Move move) {
-  const qsizetype line = store_.LineOf(pos);
-  const qsizetype start = store_.LineStart(line);
-  const QTextLayout& layout = Layout(line);
-  const int offset = static_cast<int>(pos - start);
-  const int length = static_cast<int>(layout.text().size());
-  switch (move) {
-    case Move::NextChar:
-      return offset < length ? start + layout.nextCursorPosition(offset)
-                             : std::min(pos + 1, store_.Length());
-    case Move::PrevChar:
-      return offset > 0 ? start + layout.previousCursorPosition(offset)
-                        : std::max<qsizetype>(0, pos - 1);
-    case Move::NextWord:
-      return offset < length ? start + layout.nextCursorPosition(offset, QTextLayout::SkipWords)
-                             : std::min(pos + 1, store_.Length());
-    case Move::PrevWord:
-      return offset > 0 ? start + layout.previousCursorPosition(offset, QTextLayout::SkipWords)
-                        : std::max<qsizetype>(0, pos - 1);
-    case Move::LineStart:
-      return start;
-    case Move::LineEnd:
-      return start + length;
-    case Move::RowStart:
-    case Move::RowEnd: {
-      const QTextLine row = layout.lineForTextPosition(offset);
-      if (move == Move::RowStart) return start + row.textStart();
-      int end = row.textStart() + row.textLength();
-      // A wrapped row ends before the space that wrapped it; after it the next row begins.
-      if (row.lineNumber() + 1 < layout.lineCount() && end > row.textStart() &&
-          layout.text().at(end - 1).isSpace())
-        --end;
-      return start + end;
-    }
-    case Move::NextRow:
-    case Move::PrevRow:
-    case Move::NextPage:
-    case Move::PrevPage: {
-      const bool down = move == Move::NextRow || move == Move::NextPage;
-      const int rows = (move == Move::NextRow || move == Move::PrevRow) ? 1 : RowsPerPage();
-      Row r = RowOf(pos);
-      int moved = 0;
-      while (moved < rows && (down ? Next(r) : Previous(r))) ++moved;
-      if (moved == 0) return pos;
-      if (wanted_x_ < 0) wanted_x_ = CaretX();
-      const qsizetype target = store_.LineStart(r.line) + LineOf(r).xToCursor(wanted_x_);
-      if (rows > 1) ScrollRows(down ? moved : -moved);
-      return target;
-    }
-    case Move::TextStart:
-      return 0;
-    case Move::TextEnd:
-      return store_.Length();
-  }
-  return pos;
+bool TMemoInput::Claims(const QKeyEvent& e) const {
+  return BindingOf(e) != nullptr || IsTyping(e);
 }
 
-void TMemo::MoveCaret(Move move, bool select) {
-  const bool vertical = move == Move::NextRow || move == Move::PrevRow || move == Move::NextPage ||
-                        move == Move::PrevPage;
-  if (!vertical) wanted_x_ = -1;
-  // Left and Right on a selection go to its edge.
-  if (!select && caret_ != anchor_ && (move == Move::NextChar || move == Move::PrevChar)) {
-    SetCaret(move == Move::NextChar ? SelectionEnd() : SelectionStart(), false);
+void TMemoInput::KeyPress(QKeyEvent& e) {
+  if (const TKeyBinding* b = BindingOf(e)) {
+    b->run(*this);
+  } else if (IsTyping(e)) {
+    Type(e.text(), TEditHistory::Kind::Typing);
+  } else {
+    e.ignore();
     return;
   }
-  const qreal keep = wanted_x_;
-  const qsizetype to = Moved(caret_, move);
-  SetCaret(to, select);
-  if (vertical) wanted_x_ = keep < 0 ? wanted_x_ : keep;
+  e.accept();
+}
+
+void TMemoInput::MoveCaret(const TCaretMove& move, bool select) {
+  const bool vertical = move.kind == TMoveKind::Vertical;
+  if (!vertical) document_.SetWantedX(-1);
+  // Left and Right on a selection go to its edge.
+  if (!select && document_.HasSelection() &&
+      (move.kind == TMoveKind::NextChar || move.kind == TMoveKind::PrevChar)) {
+    document_.SetCaret(
+        move.kind == TMoveKind::NextChar ? document_.SelectionEnd() : document_.SelectionStart(),
+        false);
+    return;
+  }
+  const qreal keep = document_.WantedX();
+  const qsizetype to = move.to(MoveContext(), document_.Caret());
+  document_.SetCaret(to, select);
+  if (vertical) document_.SetWantedX(keep < 0 ? document_.WantedX() : keep);
   if (select) Copy(true);
 }
 
-void TMemo::DeleteBy(Move move) {
-  if (caret_ != anchor_) {
-    InsertTyped(QString(), TEditHistory::Kind::Other);
+void TMemoInput::DeleteBy(const TCaretMove& move) {
+  if (document_.HasSelection()) {
+    Type(QString(), TEditHistory::Kind::Other);
     return;
   }
-  qsizetype to = Moved(caret_, move);
+  const qsizetype caret = document_.Caret();
+  qsizetype to = move.to(MoveContext(), caret);
   // Backspace takes back one character, not a whole cluster.
-  if (move == Move::PrevChar && caret_ > 0) {
-    to = caret_ - 1;
-    if (to > 0 && store_.At(to).isLowSurrogate() && store_.At(to - 1).isHighSurrogate()) --to;
+  if (move.kind == TMoveKind::PrevChar && caret > 0) {
+    const TTextStore& store = document_.Store();
+    to = caret - 1;
+    if (to > 0 && store.At(to).isLowSurrogate() && store.At(to - 1).isHighSurrogate()) --to;
   }
-  Edit(std::min(caret_, to), std::max(caret_, to), QString(), TEditHistory::Kind::Other);
+  document_.Edit(std::min(caret, to), std::max(caret, to), QString(), TEditHistory::Kind::Other);
 }
 
-void TMemo::keyPressEvent(QKeyEvent* e) {
-  struct Binding {
-    QKeySequence::StandardKey key;
-    Move move;
-    bool select;
-  };
-  static constexpr std::array<Binding, 28> kMoves = {{
-      {QKeySequence::MoveToNextChar, Move::NextChar, false},
-      {QKeySequence::MoveToPreviousChar, Move::PrevChar, false},
-      {QKeySequence::MoveToNextWord, Move::NextWord, false},
-      {QKeySequence::MoveToPreviousWord, Move::PrevWord, false},
-      {QKeySequence::MoveToNextLine, Move::NextRow, false},
-      {QKeySequence::MoveToPreviousLine, Move::PrevRow, false},
-      {QKeySequence::MoveToStartOfLine, Move::RowStart, false},
-      {QKeySequence::MoveToEndOfLine, Move::RowEnd, false},
-      {QKeySequence::MoveToStartOfBlock, Move::LineStart, false},
-      {QKeySequence::MoveToEndOfBlock, Move::LineEnd, false},
-      {QKeySequence::MoveToNextPage, Move::NextPage, false},
-      {QKeySequence::MoveToPreviousPage, Move::PrevPage, false},
-      {QKeySequence::MoveToStartOfDocument, Move::TextStart, false},
-      {QKeySequence::MoveToEndOfDocument, Move::TextEnd, false},
-      {QKeySequence::SelectNextChar, Move::NextChar, true},
-      {QKeySequence::SelectPreviousChar, Move::PrevChar, true},
-      {QKeySequence::SelectNextWord, Move::NextWord, true},
-      {QKeySequence::SelectPreviousWord, Move::PrevWord, true},
-      {QKeySequence::SelectNextLine, Move::NextRow, true},
-      {QKeySequence::SelectPreviousLine, Move::PrevRow, true},
-      {QKeySequence::SelectStartOfLine, Move::RowStart, true},
-      {QKeySequence::SelectEndOfLine, Move::RowEnd, true},
-      {QKeySequence::SelectStartOfBlock, Move::LineStart, true},
-      {QKeySequence::SelectEndOfBlock, Move::LineEnd, true},
-      {QKeySequence::SelectNextPage, Move::NextPage, true},
-      {QKeySequence::SelectPreviousPage, Move::PrevPage, true},
-      {QKeySequence::SelectStartOfDocument, Move::TextStart, true},
-      {QKeySequence::SelectEndOfDocument, Move::TextEnd, true},
-  }};
-  for (const Binding& b : kMoves) {
-    if (e->matches(b.key)) {
-      MoveCaret(b.move, b.select);
-      return;
+void TMemoInput::SelectAll() {
+  document_.Select(0, document_.Store().Length());
+  Copy(true);
+}
+
+void TMemoInput::Copy(bool to_selection_buffer) {
+  if (!document_.HasSelection()) return;
+  const qsizetype from = document_.SelectionStart();
+  CopyToClipboard(document_.Store(), from, document_.SelectionEnd() - from, to_selection_buffer);
+}
+
+void TMemoInput::Cut() {
+  Copy(false);
+  if (document_.HasSelection()) Type(QString(), TEditHistory::Kind::Other);
+}
+
+void TMemoInput::Paste(bool from_selection_buffer) {
+  const QString text = ClipboardText(from_selection_buffer);
+  if (!text.isEmpty()) Type(text, TEditHistory::Kind::Other);
+}
+
+void TMemoInput::InputMethod(QInputMethodEvent& e) {
+  const bool had_preedit = !layout_.Preedit().isEmpty();
+  const QString preedit = e.preeditString();
+  int cursor = static_cast<int>(preedit.size());
+  for (const QInputMethodEvent::Attribute& a : e.attributes())
+    if (a.type == QInputMethodEvent::Cursor) cursor = a.start;
+  layout_.SetPreedit(preedit, cursor);
+  if (!e.commitString().isEmpty() || e.replacementLength() > 0) {
+    qsizetype from = document_.SelectionStart(), to = document_.SelectionEnd();
+    if (e.replacementLength() > 0 || e.replacementStart() != 0) {
+      const qsizetype length = document_.Store().Length();
+      from = std::clamp<qsizetype>(document_.Caret() + e.replacementStart(), 0, length);
+      to = std::clamp<qsizetype>(from + e.replacementLength(), from, length);
     }
+    document_.Edit(from, to, e.commitString(), TEditHistory::Kind::Typing);
+  } else if (had_preedit || !preedit.isEmpty()) {
+    layout_.Drop();
+    // The caret stays where it is; what shows around it changed.
+    document_.SetCaret(document_.Caret(), true);
   }
-  if (e->matches(QKeySequence::SelectAll)) {
-    Select(0, store_.Length());
-    Copy(true);
-  } else if (e->matches(QKeySequence::Copy)) {
-    Copy(false);
-  } else if (e->matches(QKeySequence::Cut)) {
-    Copy(false);
-    if (caret_ != anchor_) InsertTyped(QString(), TEditHistory::Kind::Other);
-  } else if (e->matches(QKeySequence::Paste)) {
-    Paste(false);
-  } else if (e->matches(QKeySequence::Undo)) {
-    Undo();
-  } else if (e->matches(QKeySequence::Redo)) {
-    Redo();
-  } else if (e->matches(QKeySequence::DeleteEndOfWord)) {
-    DeleteBy(Move::NextWord);
-  } else if (e->matches(QKeySequence::DeleteStartOfWord)) {
-    DeleteBy(Move::PrevWord);
-  } else if (e->matches(QKeySequence::Delete)) {
-    DeleteBy(Move::NextChar);
-  } else if (e->key() == Qt::Key_Backspace && !(e->modifiers() & ~Qt::ShiftModifier)) {
-    DeleteBy(Move::PrevChar);
-  } else if (e->matches(QKeySequence::InsertParagraphSeparator) ||
-             e->matches(QKeySequence::InsertLineSeparator)) {
-    InsertTyped(QStringLiteral("\n"), TEditHistory::Kind::Other);
-  } else if (IsTyping(*e)) {
-    InsertTyped(e->text(), TEditHistory::Kind::Typing);
-  } else {
-    e->ignore();
-    return;
-  }
-  e->accept();
+  if (!preedit.isEmpty() || had_preedit) layout_.Drop();
+  box_.viewport()->update();
+  e.accept();
 }
 
-bool TMemo::event(QEvent* e) {
-  // Keys the box handles itself are not taken by shortcuts of the window.
-  if (e->type() == QEvent::ShortcutOverride) {
-    auto* k = static_cast<QKeyEvent*>(e);
-    if (IsTyping(*k) || k->matches(QKeySequence::Copy) || k->matches(QKeySequence::Paste) ||
-        k->matches(QKeySequence::Cut) || k->matches(QKeySequence::Undo) ||
-        k->matches(QKeySequence::Redo) || k->matches(QKeySequence::SelectAll) ||
-        k->matches(QKeySequence::Delete) || k->key() == Qt::Key_Backspace ||
-        k->key() == Qt::Key_Home || k->key() == Qt::Key_End || k->key() == Qt::Key_Left ||
-        k->key() == Qt::Key_Right || k->key() == Qt::Key_Up || k->key() == Qt::Key_Down) {
-      e->accept();
-      return true;
-    }
-  }
-  return QAbstractScrollArea::event(e);
-}
-
-void TMemo::inputMethodEvent(QInputMethodEvent* e) {
-  const bool had_preedit = !preedit_.isEmpty();
-  preedit_ = e->preeditString();
-  preedit_cursor_ = preedit_.size();
-  for (const QInputMethodEvent::Attribute& a : e->attributes())
-    if (a.type == QInputMethodEvent::Cursor) preedit_cursor_ = a.start;
-  if (!e->commitString().isEmpty() || e->replacementLength() > 0) {
-    qsizetype from = SelectionStart(), to = SelectionEnd();
-    if (e->replacementLength() > 0 || e->replacementStart() != 0) {
-      from = std::clamp<qsizetype>(caret_ + e->replacementStart(), 0, store_.Length());
-      to = std::clamp<qsizetype>(from + e->replacementLength(), from, store_.Length());
-    }
-    Edit(from, to, e->commitString(), TEditHistory::Kind::Typing);
-  } else if (had_preedit || !preedit_.isEmpty()) {
-    DropLayouts();
-    CaretChanged();
-  }
-  if (!preedit_.isEmpty() || had_preedit) DropLayouts();
-  viewport()->update();
-  e->accept();
-}
-
-QVariant TMemo::inputMethodQuery(Qt::InputMethodQuery query) const {
-  const qsizetype line = store_.LineOf(caret_);
-  const qsizetype start = store_.LineStart(line);
+std::optional<QVariant> TMemoInput::InputMethodQuery(Qt::InputMethodQuery query) const {
+  const TTextStore& store = document_.Store();
+  const qsizetype caret = document_.Caret(), anchor = document_.Anchor();
+  const qsizetype line = store.LineOf(caret);
+  const qsizetype start = store.LineStart(line);
   switch (query) {
     case Qt::ImEnabled:
       return true;
     case Qt::ImCursorRectangle:
     case Qt::ImAnchorRectangle: {
-      const QRect r = PositionRect(query == Qt::ImCursorRectangle ? caret_ : anchor_);
-      return r.translated(viewport()->pos());
+      const QRect r = view_.PositionRect(query == Qt::ImCursorRectangle ? caret : anchor);
+      return r.translated(box_.viewport()->pos());
     }
     case Qt::ImFont:
-      return font();
+      return box_.font();
     case Qt::ImCursorPosition:
-      return static_cast<int>(caret_ - start);
+      return static_cast<int>(caret - start);
     case Qt::ImAnchorPosition:
-      return static_cast<int>(std::clamp<qsizetype>(anchor_ - start, 0, store_.LineLength(line)));
+      return static_cast<int>(std::clamp<qsizetype>(anchor - start, 0, store.LineLength(line)));
     case Qt::ImSurroundingText:
-      return store_.Line(line);
+      return store.Line(line);
     case Qt::ImCurrentSelection:
-      return SelectedText();
+      return document_.SelectedText();
     case Qt::ImHints:
-      return static_cast<int>(inputMethodHints());
+      return static_cast<int>(box_.inputMethodHints());
     case Qt::ImMaximumTextLength:
       return QVariant();
     default:
-      return QAbstractScrollArea::inputMethodQuery(query);
+      return std::nullopt;
   }
 }
 
-void TMemo::mousePressEvent(QMouseEvent* e) {
-  const qsizetype pos = PositionAt(e->position().toPoint());
-  if (e->button() == Qt::LeftButton) {
-    wanted_x_ = -1;
+void TMemoInput::MousePress(const QMouseEvent& e) {
+  const qsizetype pos = view_.PositionAt(e.position().toPoint());
+  if (e.button() == Qt::LeftButton) {
+    document_.SetWantedX(-1);
     selecting_ = true;
-    SetCaret(pos, e->modifiers() & Qt::ShiftModifier);
-  } else if (e->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
-    SetCaret(pos, false);
+    document_.SetCaret(pos, e.modifiers() & Qt::ShiftModifier);
+  } else if (e.button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
+    document_.SetCaret(pos, false);
     Paste(true);
   }
 }
 
-void TMemo::mouseMoveEvent(QMouseEvent* e) {
-  if (!selecting_ || !(e->buttons() & Qt::LeftButton)) return;
-  SetCaret(PositionAt(e->position().toPoint()), true);
+void TMemoInput::MouseMove(const QMouseEvent& e) {
+  if (!selecting_ || !(e.buttons() & Qt::LeftButton)) return;
+  document_.SetCaret(view_.PositionAt(e.position().toPoint()), true);
 }
 
-void TMemo::mouseReleaseEvent(QMouseEvent* e) {
-  if (e->button() != Qt::LeftButton) return;
+void TMemoInput::MouseRelease(const QMouseEvent& e) {
+  if (e.button() != Qt::LeftButton) return;
   selecting_ = false;
   Copy(true);
 }
 
-void TMemo::mouseDoubleClickEvent(QMouseEvent* e) {
-  if (e->button() != Qt::LeftButton) return;
-  const qsizetype pos = PositionAt(e->position().toPoint());
-  const qsizetype line = store_.LineOf(pos);
-  const qsizetype start = store_.LineStart(line);
-  const QString text = store_.Line(line);
+void TMemoInput::MouseDoubleClick(const QMouseEvent& e) {
+  if (e.button() != Qt::LeftButton) return;
+  const TTextStore& store = document_.Store();
+  const qsizetype pos = view_.PositionAt(e.position().toPoint());
+  const qsizetype line = store.LineOf(pos);
+  const qsizetype start = store.LineStart(line);
+  const QString text = store.Line(line);
   const int at = static_cast<int>(pos - start);
   QTextBoundaryFinder words(QTextBoundaryFinder::Word, text);
   words.setPosition(at);
@@ -297,73 +276,31 @@ void TMemo::mouseDoubleClickEvent(QMouseEvent* e) {
   qsizetype to = words.toNextBoundary();
   if (to < 0) to = text.size();
   selecting_ = false;
-  Select(start + from, start + to);
+  document_.Select(start + from, start + to);
   Copy(true);
 }
 
-void TMemo::wheelEvent(QWheelEvent* e) {
-  const int notches = e->angleDelta().y() / 120;
-  if (notches == 0) return;
-  ScrollRows(-notches * QApplication::wheelScrollLines());
-  e->accept();
-}
-
-void TMemo::contextMenuEvent(QContextMenuEvent* e) {
-  QMenu menu(this);
-  const bool selected = caret_ != anchor_;
-  menu.addAction(tr("&Undo"), [this] { Undo(); })->setEnabled(history_.CanUndo());
-  menu.addAction(tr("&Redo"), [this] { Redo(); })->setEnabled(history_.CanRedo());
+void TMemoInput::ContextMenu(const QContextMenuEvent& e) {
+  // The texts keep the box's own translation context.
+  const auto tr = [](const char* text) { return QAbstractScrollArea::tr(text); };
+  QMenu menu(&box_);
+  const bool selected = document_.HasSelection();
+  const auto remove = [this] { Type(QString(), TEditHistory::Kind::Other); };
+  menu.addAction(tr("&Undo"), [this] { Undo(); })->setEnabled(document_.CanUndo());
+  menu.addAction(tr("&Redo"), [this] { Redo(); })->setEnabled(document_.CanRedo());
   menu.addSeparator();
   menu.addAction(tr("Cu&t"),
-                 [this] {
+                 [this, remove] {
                    Copy(false);
-                   InsertTyped(QString(), TEditHistory::Kind::Other);
+                   remove();
                  })
       ->setEnabled(selected);
   menu.addAction(tr("&Copy"), [this] { Copy(false); })->setEnabled(selected);
   menu.addAction(tr("&Paste"), [this] { Paste(false); })
-      ->setEnabled(!QGuiApplication::clipboard()->text().isEmpty());
-  menu.addAction(tr("Delete"), [this] { InsertTyped(QString(), TEditHistory::Kind::Other); })
-      ->setEnabled(selected);
+      ->setEnabled(!ClipboardText(false).isEmpty());
+  menu.addAction(tr("Delete"), remove)->setEnabled(selected);
   menu.addSeparator();
-  menu.addAction(tr("Select All"),
-                 [this] {
-                   Select(0, store_.Length());
-                   Copy(true);
-                 })
-      ->setEnabled(store_.Length() > 0);
-  menu.exec(e->globalPos());
-}
-
-void TMemo::focusInEvent(QFocusEvent* e) {
-  QAbstractScrollArea::focusInEvent(e);
-  RestartBlink();
-  viewport()->update();
-}
-
-void TMemo::focusOutEvent(QFocusEvent* e) {
-  QAbstractScrollArea::focusOutEvent(e);
-  blink_.stop();
-  viewport()->update();
-}
-
-void TMemo::RestartBlink() {
-  caret_on_ = true;
-  const int flash = QApplication::cursorFlashTime();
-  if (hasFocus() && flash > 0)
-    blink_.start(flash / 2, this);
-  else
-    blink_.stop();
-}
-
-void TMemo::timerEvent(QTimerEvent* e) {
-  if (e->timerId() != blink_.timerId()) {
-    QAbstractScrollArea::timerEvent(e);
-    return;
-  }
-  caret_on_ = !caret_on_;
-  if (preedit_.isEmpty())
-    viewport()->update(PositionRect(caret_).adjusted(-1, 0, 1, 0));
-  else
-    viewport()->update();
+  menu.addAction(tr("Select All"), [this] { SelectAll(); })
+      ->setEnabled(document_.Store().Length() > 0);
+  menu.exec(e.globalPos());
 }

@@ -1,21 +1,21 @@
 // The multi-line text box: editable, wrapping at its width, without scroll bars; Tab leaves it.
 // Its text lives in a compact store and only the lines in view are laid out, so a list of
-// millions of lines costs about its characters and every key is answered at once.
+// millions of lines costs about its characters and every key is answered at once. The box ties
+// its parts together: the document, its layout, the view, the input and what assistive tools are
+// told.
 #pragma once
 
 #include <QAbstractScrollArea>
-#include <QBasicTimer>
 #include <QString>
-#include <QTextLayout>
 
-#include <map>
-#include <memory>
 #include <string_view>
 
 #include "platform/widgets/control.h"
-#include "platform/widgets/deferred_work.h"
-#include "platform/widgets/memo/edit_history.h"
-#include "platform/widgets/memo/text_store.h"
+#include "platform/widgets/memo/accessible_events.h"
+#include "platform/widgets/memo/document.h"
+#include "platform/widgets/memo/input.h"
+#include "platform/widgets/memo/layout.h"
+#include "platform/widgets/memo/view.h"
 
 class TMemo;
 
@@ -30,34 +30,35 @@ class TMemoLines {
   TMemo& memo_;
 };
 
-class TMemo : public QAbstractScrollArea, public TControl, private TDeferredWork {
+class TMemo : public QAbstractScrollArea, public TControl {
  public:
   static const TControlClass Class;
   explicit TMemo(QWidget* parent);
-  ~TMemo() override;
 
   void SetProperty(const StreamProperty& property) override;
   TMemoLines Lines() { return TMemoLines(*this); }
 
   // The whole text, lines separated by "\n".
-  QString Text() const { return store_.Text(); }
-  qsizetype Length() const { return store_.Length(); }
+  QString Text() const { return document_.Store().Text(); }
+  qsizetype Length() const { return document_.Store().Length(); }
   // Line breaks plus one.
-  qsizetype LineCount() const { return store_.LineCount(); }
-  QString Mid(qsizetype pos, qsizetype n) const { return store_.Mid(pos, n); }
-  qsizetype CaretPosition() const { return caret_; }
-  qsizetype AnchorPosition() const { return anchor_; }
-  qsizetype SelectionStart() const { return std::min(anchor_, caret_); }
-  qsizetype SelectionEnd() const { return std::max(anchor_, caret_); }
-  QString SelectedText() const;
+  qsizetype LineCount() const { return document_.Store().LineCount(); }
+  QString Mid(qsizetype pos, qsizetype n) const { return document_.Store().Mid(pos, n); }
+  qsizetype CaretPosition() const { return document_.Caret(); }
+  qsizetype AnchorPosition() const { return document_.Anchor(); }
+  qsizetype SelectionStart() const { return document_.SelectionStart(); }
+  qsizetype SelectionEnd() const { return document_.SelectionEnd(); }
+  QString SelectedText() const { return document_.SelectedText(); }
   // Selects from `anchor` to `caret`; the view follows the caret.
-  void Select(qsizetype anchor, qsizetype caret);
+  void Select(qsizetype anchor, qsizetype caret) { document_.Select(anchor, caret); }
   // One step the user can undo: [from, to) becomes `text`, the caret stands after it.
-  void Replace(qsizetype from, qsizetype to, QStringView text);
+  void Replace(qsizetype from, qsizetype to, QStringView text) {
+    document_.Edit(from, to, text, TEditHistory::Kind::Other);
+  }
   // Where `pos` is drawn in the viewport; empty when it is out of view.
-  QRect PositionRect(qsizetype pos) const;
+  QRect PositionRect(qsizetype pos) const { return view_.PositionRect(pos); }
   // The position nearest to a point of the viewport.
-  qsizetype PositionAt(QPoint point) const;
+  qsizetype PositionAt(QPoint point) const { return view_.PositionAt(point); }
 
   QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
@@ -80,77 +81,10 @@ class TMemo : public QAbstractScrollArea, public TControl, private TDeferredWork
 
  private:
   friend class TMemoLines;
-  // A row on the screen: a text line, or one of the rows its wrapping makes.
-  struct Row {
-    qsizetype line = 0;
-    int row = 0;
-    auto operator<=>(const Row&) const = default;
-  };
-  enum class Move {
-    NextChar,
-    PrevChar,
-    NextWord,
-    PrevWord,
-    NextRow,
-    PrevRow,
-    RowStart,
-    RowEnd,
-    LineStart,
-    LineEnd,
-    NextPage,
-    PrevPage,
-    TextStart,
-    TextEnd,
-  };
 
-  // Text and caret.
-  void SetText(const QString& text);
-  // Appended lines are in the text at once; the view and the accessibility clients learn of them
-  // once the command is done, before the window is next painted or any dialog opens.
-  void Complete() override;
-  void Flush();
-  void ApplyEdit(qsizetype pos, qsizetype removed, QStringView inserted);
-  void Edit(qsizetype from, qsizetype to, QStringView text, TEditHistory::Kind kind);
-  void Undo();
-  void Redo();
-  void InsertTyped(const QString& text, TEditHistory::Kind kind);
-  void DeleteBy(Move move);
-  void MoveCaret(Move move, bool select);
-  qsizetype Moved(qsizetype pos, Move move);
-  void SetCaret(qsizetype pos, bool select);
-  void Copy(bool to_selection_buffer);
-  void Paste(bool from_selection_buffer);
-  void TextChanged(qsizetype pos, const QString& removed, qsizetype inserted);
-  void CaretChanged();
-  void RestartBlink();
-
-  // Layout and view.
-  QTextLayout& Layout(qsizetype line) const;
-  void DropLayouts() const { layouts_.clear(); }
-  Row RowOf(qsizetype pos) const;
-  QTextLine LineOf(Row r) const;
-  bool Next(Row& r) const;
-  bool Previous(Row& r) const;
-  // The viewport's y of a row's top, walking from the top row; false when out of view.
-  bool RowTop(Row r, qreal& y) const;
-  qreal TopMargin() const;
-  void EnsureCaretVisible();
-  void ScrollRows(int rows);
-  int RowsPerPage() const;
-  qreal CaretX() const;
-
-  TTextStore store_;
-  TEditHistory history_;
-  qsizetype caret_ = 0;
-  qsizetype anchor_ = 0;
-  qreal wanted_x_ = -1;  // the column Up and Down keep, -1 for the caret's own
-  Row top_;
-  QString preedit_;
-  int preedit_cursor_ = 0;
-  bool caret_on_ = true;
-  bool selecting_ = false;
-  bool pending_ = false;
-  qsizetype appended_from_ = 0;
-  QBasicTimer blink_;
-  mutable std::map<qsizetype, std::unique_ptr<QTextLayout>> layouts_;
+  TMemoDocument document_;
+  TMemoLayout layout_{document_, *this};
+  TMemoView view_{*this, document_, layout_, [this] { updateMicroFocus(); }};
+  TMemoInput input_{*this, document_, layout_, view_};
+  TMemoAccessibleEvents accessible_events_{*this, document_};
 };

@@ -1,0 +1,109 @@
+#include "platform/widgets/memo/caret_moves.h"
+
+#include <QTextLayout>
+
+#include <algorithm>
+
+#include "platform/widgets/memo/document.h"
+#include "platform/widgets/memo/layout.h"
+#include "platform/widgets/memo/view.h"
+
+namespace {
+
+// A position within its laid-out line.
+struct TSpot {
+  qsizetype start;  // of the line
+  const QTextLayout& layout;
+  int offset;
+  int length;  // of the line, without its break
+};
+
+TSpot SpotOf(const TCaretMoveContext& c, qsizetype pos) {
+  const TTextStore& store = c.document.Store();
+  const qsizetype line = store.LineOf(pos);
+  const qsizetype start = store.LineStart(line);
+  const QTextLayout& layout = c.layout.Line(line);
+  return {start, layout, static_cast<int>(pos - start), static_cast<int>(layout.text().size())};
+}
+
+// Within the line by the layout's cursor steps; past its end or start to the next or previous
+// line.
+template <QTextLayout::CursorMode mode>
+qsizetype Forward(const TCaretMoveContext& c, qsizetype pos) {
+  const TSpot s = SpotOf(c, pos);
+  return s.offset < s.length ? s.start + s.layout.nextCursorPosition(s.offset, mode)
+                             : std::min(pos + 1, c.document.Store().Length());
+}
+
+template <QTextLayout::CursorMode mode>
+qsizetype Back(const TCaretMoveContext& c, qsizetype pos) {
+  const TSpot s = SpotOf(c, pos);
+  return s.offset > 0 ? s.start + s.layout.previousCursorPosition(s.offset, mode)
+                      : std::max<qsizetype>(0, pos - 1);
+}
+
+qsizetype LineStart(const TCaretMoveContext& c, qsizetype pos) {
+  return SpotOf(c, pos).start;
+}
+
+qsizetype LineEnd(const TCaretMoveContext& c, qsizetype pos) {
+  const TSpot s = SpotOf(c, pos);
+  return s.start + s.length;
+}
+
+qsizetype RowStart(const TCaretMoveContext& c, qsizetype pos) {
+  const TSpot s = SpotOf(c, pos);
+  return s.start + s.layout.lineForTextPosition(s.offset).textStart();
+}
+
+qsizetype RowEnd(const TCaretMoveContext& c, qsizetype pos) {
+  const TSpot s = SpotOf(c, pos);
+  const QTextLine row = s.layout.lineForTextPosition(s.offset);
+  int end = row.textStart() + row.textLength();
+  // A wrapped row ends before the space that wrapped it; after it the next row begins.
+  if (row.lineNumber() + 1 < s.layout.lineCount() && end > row.textStart() &&
+      s.layout.text().at(end - 1).isSpace())
+    --end;
+  return s.start + end;
+}
+
+// Up or down by `rows` rows (a page when 0), keeping the column the first of these moves began
+// in; a page scrolls the view by as many rows.
+template <bool down, int rows>
+qsizetype Vertical(const TCaretMoveContext& c, qsizetype pos) {
+  const int wanted = rows > 0 ? rows : c.view.RowsPerPage();
+  TMemoRow r = c.layout.RowOf(pos);
+  int moved = 0;
+  while (moved < wanted && (down ? c.layout.Next(r) : c.layout.Previous(r))) ++moved;
+  if (moved == 0) return pos;
+  if (c.document.WantedX() < 0) c.document.SetWantedX(c.view.CaretX());
+  const qsizetype target =
+      c.document.Store().LineStart(r.line) + c.layout.RowLine(r).xToCursor(c.document.WantedX());
+  if (wanted > 1) c.view.ScrollRows(down ? moved : -moved);
+  return target;
+}
+
+qsizetype TextStart(const TCaretMoveContext&, qsizetype) {
+  return 0;
+}
+
+qsizetype TextEnd(const TCaretMoveContext& c, qsizetype) {
+  return c.document.Store().Length();
+}
+
+}  // namespace
+
+const TCaretMove kNextChar{Forward<QTextLayout::SkipCharacters>, TMoveKind::NextChar};
+const TCaretMove kPrevChar{Back<QTextLayout::SkipCharacters>, TMoveKind::PrevChar};
+const TCaretMove kNextWord{Forward<QTextLayout::SkipWords>, TMoveKind::Other};
+const TCaretMove kPrevWord{Back<QTextLayout::SkipWords>, TMoveKind::Other};
+const TCaretMove kNextRow{Vertical<true, 1>, TMoveKind::Vertical};
+const TCaretMove kPrevRow{Vertical<false, 1>, TMoveKind::Vertical};
+const TCaretMove kRowStart{RowStart, TMoveKind::Other};
+const TCaretMove kRowEnd{RowEnd, TMoveKind::Other};
+const TCaretMove kLineStart{LineStart, TMoveKind::Other};
+const TCaretMove kLineEnd{LineEnd, TMoveKind::Other};
+const TCaretMove kNextPage{Vertical<true, 0>, TMoveKind::Vertical};
+const TCaretMove kPrevPage{Vertical<false, 0>, TMoveKind::Vertical};
+const TCaretMove kTextStart{TextStart, TMoveKind::Other};
+const TCaretMove kTextEnd{TextEnd, TMoveKind::Other};

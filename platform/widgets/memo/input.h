@@ -1,0 +1,60 @@
+// What a person does in the text box: keys, the mouse, input methods, the context menu. One table
+// of key bindings decides both which keys the box claims from the window's shortcuts and what
+// each key does.
+#pragma once
+
+#include <QVariant>
+
+#include <optional>
+
+#include "platform/widgets/memo/caret_moves.h"
+#include "platform/widgets/memo/document.h"
+#include "platform/widgets/memo/layout.h"
+#include "platform/widgets/memo/view.h"
+
+class QAbstractScrollArea;
+class QContextMenuEvent;
+class QInputMethodEvent;
+class QKeyEvent;
+class QMouseEvent;
+
+class TMemoInput {
+ public:
+  TMemoInput(QAbstractScrollArea& box, TMemoDocument& document, TMemoLayout& layout,
+             TMemoView& view)
+      : box_(box), document_(document), layout_(layout), view_(view) {}
+
+  // Whether the box handles the key itself, so that no shortcut of the window takes it.
+  bool Claims(const QKeyEvent& e) const;
+  void KeyPress(QKeyEvent& e);
+  void InputMethod(QInputMethodEvent& e);
+  // None for a query the box leaves to its base class.
+  std::optional<QVariant> InputMethodQuery(Qt::InputMethodQuery query) const;
+  void MousePress(const QMouseEvent& e);
+  void MouseMove(const QMouseEvent& e);
+  void MouseRelease(const QMouseEvent& e);
+  void MouseDoubleClick(const QMouseEvent& e);
+  void ContextMenu(const QContextMenuEvent& e);
+
+  // What the keys and the menu do.
+  void MoveCaret(const TCaretMove& move, bool select);
+  void DeleteBy(const TCaretMove& move);
+  void SelectAll();
+  void Copy(bool to_selection_buffer);
+  void Cut();
+  void Paste(bool from_selection_buffer);
+  void Type(const QString& text, TEditHistory::Kind kind) {
+    document_.ReplaceSelection(text, kind);
+  }
+  void Undo() { document_.Undo(); }
+  void Redo() { document_.Redo(); }
+
+ private:
+  TCaretMoveContext MoveContext() { return {document_, layout_, view_}; }
+
+  QAbstractScrollArea& box_;
+  TMemoDocument& document_;
+  TMemoLayout& layout_;
+  TMemoView& view_;
+  bool selecting_ = false;
+};
