@@ -2,8 +2,8 @@
 
 #include <QKeyEvent>
 #include <QPaintEvent>
-#include <QTimerEvent>
 #include <QStringList>
+#include <QTimerEvent>
 
 #include "errors/exceptions.h"
 #include "platform/widgets/form.h"
