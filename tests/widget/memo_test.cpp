@@ -335,7 +335,7 @@ TEST_F(Memo, KeysItHandlesAreNotTakenByTheWindowsShortcuts) {
       {"Enter", K(Qt::Key_Return), "ab\n cd", false},
       {"keypad Enter", K(Qt::Key_Enter, Qt::KeypadModifier), "ab\n cd", false},
       {"Ctrl+Backspace", K(Qt::Key_Backspace, kCtrl), " cd", false},
-      {"Ctrl+Delete", K(Qt::Key_Delete, kCtrl), "ab", false},
+      {"Ctrl+Delete", K(Qt::Key_Delete, kCtrl), "abcd", false},
       {"Backspace", K(Qt::Key_Backspace), "a cd", false},
       {"Left", K(Qt::Key_Left), "ab cd", false},
       {"Ctrl+A", K(Qt::Key_A, kCtrl), "ab cd", false},
