@@ -58,4 +58,24 @@ if [[ -n $dialog ]]; then
 fi
 e2e_wait_exit
 e2e_expect "grafikón: Escape ends the program with 0" "$E2E_STATUS" 0
+
+# A path longer than 255 bytes but not than 255 characters: a folder "x" and 120 letters é, each
+# two bytes. The path is kept whole, so the title is the program file's name.
+folder=$E2E_SCRATCH/x$(printf '\xc3\xa9%.0s' {1..120})
+mkdir "$folder"
+cp "$1" "$folder/chart"
+e2e_open "$folder/chart"
+chart_bytes="0x63, 0x68, 0x61, 0x72, 0x74"
+e2e_expect "a path of 120 é: WM_CLASS" "$(bytes_of "$WID" WM_CLASS)" \
+  "$chart_bytes, 0x0, $chart_bytes, 0x0"
+e2e_click $((X + 92)) $((Y + 20))
+dialog=$(e2e_poll "$E2E_LIMIT" dialog_of "$WID") || dialog=
+e2e_expect "a path of 120 é: a dialog opens" "$([[ -n $dialog ]] && echo open)" open
+if [[ -n $dialog ]]; then
+  e2e_expect "a path of 120 é: the dialog's caption" "$(bytes_of "$dialog" _NET_WM_NAME)" "$chart_bytes"
+  e2e_wait_focus "$dialog"
+  e2e_key Escape
+fi
+e2e_wait_exit
+e2e_expect "a path of 120 é: Escape ends the program with 0" "$E2E_STATUS" 0
 e2e_finish
