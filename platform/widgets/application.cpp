@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <functional>
 #include <new>
+#include <optional>
 #include <string_view>
 
 #include "errors/runtime_errors.h"
@@ -45,6 +46,9 @@ class Platform : public QApplication {
 
 bool platform_started = false;
 QtMessageHandler qt_handler = nullptr;  // Qt's own, for the messages the user asked to see
+// Reporting that memory ran out; a fatal error of the toolkit then means the report failed.
+bool reporting_out_of_memory = false;
+constexpr std::string_view kReportFailed = "chart: out of memory: the error could not be shown\n";
 
 void SayAndEnd(std::string_view line, int code) {
   [[maybe_unused]] const ssize_t n = write(STDERR_FILENO, line.data(), line.size());
@@ -111,6 +115,7 @@ void QuietMessages(QtMsgType type, const QMessageLogContext& context, const QStr
   if (!platform_started && type != QtFatalMsg) NoteStartMessage(context, message);
   if (qt_handler != nullptr) qt_handler(type, context, message);
   if (type != QtFatalMsg) return;
+  if (reporting_out_of_memory) SayAndEnd(kReportFailed, 217);
   if (!platform_started) {
     WriteLine(StartFailureLine());
     _exit(217);
@@ -252,6 +257,15 @@ void TApplication::Terminate() {
 
 namespace {
 
+// What the command did shows behind the dialog: the controls' put-off work is done first. That
+// may itself need memory that is not there; the report of the failure at hand comes all the same.
+void BringControlsUpToDate() {
+  try {
+    CompleteDeferredWork();
+  } catch (...) {
+  }
+}
+
 bool IsOutOfMemory(const std::exception_ptr& error) {
   try {
     std::rethrow_exception(error);
@@ -274,13 +288,16 @@ void TApplication::HandleException(TObject*) {
   // A failure while another is being reported ends the program at once, showing nothing more;
   // running out of memory there means the report itself could not be shown.
   if (reporting_) {
-    if (out_of_memory) SayAndEnd("chart: out of memory: the error could not be shown\n", 217);
+    if (out_of_memory || reporting_out_of_memory) SayAndEnd(kReportFailed, 217);
     _exit(0);
   }
   reporting_ = true;
-  // What the command did shows behind the dialog; after memory ran out the text box's gathered
-  // lines wait until the report is answered (the delivery completes them).
-  if (!out_of_memory) CompleteDeferredWork();
+  // After memory ran out, a report that cannot be made shows as a fault of the toolkit: it ends
+  // the program with one line and 217, as a failure during the report does, never by a signal.
+  std::optional<LastWords> last_words;
+  if (out_of_memory) last_words.emplace(kReportFailed, 217);
+  reporting_out_of_memory = out_of_memory;
+  BringControlsUpToDate();
   if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
   const Failure failure = error ? Describe(error) : Failure{false, "Unknown exception"};
   if (!failure.silent) {
@@ -289,8 +306,14 @@ void TApplication::HandleException(TObject*) {
     ShowException(failure.message);
     spare_descriptors_.Take();
   }
+  reporting_out_of_memory = false;
+  last_words.reset();
   memory_reserve_.Take();
   reporting_ = false;
+}
+
+void TApplication::RetakeMemoryReserve() {
+  memory_reserve_.Take();
 }
 
 void TApplication::ShowException(const std::string& raw) {
@@ -318,6 +341,9 @@ int TApplication::UnhandledFailure() {
 
 void DeliverClick(const TNotifyEvent& handler, TObject* Sender) {
   if (!handler) return;
+  // The room an earlier report gave up is taken back as soon as it is there, ahead of a command
+  // that may run out of memory.
+  if (Application != nullptr) Application->RetakeMemoryReserve();
   try {
     handler(Sender);
   } catch (...) {
