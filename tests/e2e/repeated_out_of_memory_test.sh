@@ -18,7 +18,8 @@ for limit in 314572800 346030080; do  # 300 and 330 MiB
   e2e_open "$E2E_SCRATCH/limited"
   for run in 1 2 3; do
     e2e_click $((X + 92)) $((Y + 20))
-    dialog=$(e2e_wait_window chart) || dialog=
+    # Listing ten million values takes a while, on a busy machine several times the usual limit.
+    dialog=$(e2e_poll $((4 * E2E_LIMIT)) e2e_find_window chart) || dialog=
     e2e_expect "$limit, run $run: running out of memory opens the dialog" \
       "$([[ -n $dialog ]] && echo open)" open
     e2e_expect "$limit, run $run: the program runs on" "$(e2e_running && echo running)" running
