@@ -20,16 +20,23 @@ bool IsBlank(uint8_t b) {
   return b <= 0x20 && b != kEndMark;
 }
 
+// A regular file whose data end before the length it had at the open was cut short while it was
+// read: no other opener may change it, but a program that does not lock can. Some files report a
+// length their content never reaches (a system file reports a page for a few bytes); their length
+// is unchanged, and their data have simply ended.
+bool CutShort(const TextFile& f) {
+  return f.bytes_read < f.length_at_open && LengthNow(f.handle.get()) < f.length_at_open;
+}
+
 // One read into the buffer. A failed read leaves it empty, so the data end there, and records the
-// failure; a broken pipe is a plain end of the data. So does a regular file that ends short of its
-// length at the open: no other opener may change it, but a program that does not lock can cut it.
+// failure; a broken pipe is a plain end of the data. A file cut short ends with code 100.
 bool Refill(TextFile& f) {
   f.pos = f.end = 0;
   const TransferResult r = f.steps.read(f.handle.get(), f.buffer.data(), f.buffer.size());
   if (r.error == 0) {
     f.end = r.count;
     f.bytes_read += static_cast<long long>(r.count);
-    if (r.count == 0 && f.bytes_read < f.length_at_open) InOutRes = 100;
+    if (r.count == 0 && CutShort(f)) InOutRes = 100;
   } else if (r.error != os_error::kBrokenPipe) {
     SetInOutFromOsError(r.error);
   }

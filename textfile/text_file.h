@@ -44,8 +44,9 @@ void CloseFile(TextFile& file);
 // Opens the bound file for reading, allowing no other opener.
 void Reset(TextFile& file);
 // True at the end of the data: the file's end or a 0x1A byte. Consumes nothing. A regular file
-// that ends before the length it had when it was opened (another program cut it meanwhile) raises
-// 100 where its data ran out; one that grew is read to its new end.
+// that ends before the length it had when it was opened, and is now shorter than that (another
+// program cut it meanwhile), raises 100 where its data ran out; one that grew is read to its new
+// end, and one whose reported length its content never reached ends where its content does.
 bool Eof(TextFile& file);
 // Reads the next value into `value` (its low 32 bits) and skips the rest of its line. A malformed
 // word raises 106 and leaves `value` as it was.

@@ -15,6 +15,10 @@ int LastError() {
   return OsErrorFromErrno(errno);
 }
 
+long long RegularLength(const struct stat& st) {
+  return S_ISREG(st.st_mode) ? static_cast<long long>(st.st_size) : -1;
+}
+
 OpenResult Fail(int error) {
   OpenResult r;
   r.error = error;
@@ -29,7 +33,7 @@ OpenResult OpenNonBlocking(const std::string& name, int flags, struct stat& st) 
   if (!r.file.IsOpen()) return Fail(LastError());
   if (fstat(r.file.get(), &st) != 0) return Fail(LastError());
   if (S_ISDIR(st.st_mode)) return Fail(os_error::kAccessDenied);
-  if (S_ISREG(st.st_mode)) r.length = st.st_size;
+  r.length = RegularLength(st);
   return r;
 }
 
@@ -40,10 +44,21 @@ int MakeBlocking(int fd) {
   return 0;
 }
 
+// Whether another opener holds a lock of the record family anywhere in the file, shared or not:
+// asked as for a write lock, which every other lock would stand against. A file open for reading
+// cannot take a write lock, but it can ask.
+bool OthersHoldRecordLock(int fd) {
+  struct flock whole {};
+  whole.l_type = F_WRLCK;
+  whole.l_whence = SEEK_SET;
+  return fcntl(fd, F_OFD_GETLK, &whole) == 0 && whole.l_type != F_UNLCK;
+}
+
 // Allows no other opener, in both lock families of the system: an exclusive flock, and an
 // open-file-description lock over the whole file, which programs locking with fcntl or lockf
-// meet. `type` is F_WRLCK for a file written and F_RDLCK for a file read, so that a writer's lock
-// refuses the value file and any lock refuses the result file.
+// meet. `type` is F_WRLCK for a file written and F_RDLCK for a file read; a file read cannot
+// refuse another reader's shared lock taken later, but one held already makes it refused, as any
+// lock does for the result file.
 int LockExclusively(int fd, short type) {
   while (flock(fd, LOCK_EX | LOCK_NB) != 0) {
     if (errno == EINTR) continue;
@@ -56,6 +71,7 @@ int LockExclusively(int fd, short type) {
     if (errno == EINTR) continue;
     return errno == EAGAIN || errno == EACCES ? os_error::kSharingViolation : LastError();
   }
+  if (type == F_RDLCK && OthersHoldRecordLock(fd)) return os_error::kSharingViolation;
   return 0;
 }
 
@@ -111,6 +127,11 @@ OpenResult CreateForWriting(const std::string& name) {
   // Devices such as /dev/full are written to, never truncated.
   if (S_ISREG(st.st_mode) && ftruncate(r.file.get(), 0) != 0) return Fail(LastError());
   return r;
+}
+
+long long LengthNow(int fd) {
+  struct stat st;
+  return fstat(fd, &st) == 0 ? RegularLength(st) : -1;
 }
 
 TransferResult ReadSome(int fd, void* buffer, size_t size) {

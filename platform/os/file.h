@@ -52,6 +52,9 @@ OpenResult OpenExistingForReading(const std::string& name);
 // user: it is read-only.
 OpenResult CreateForWriting(const std::string& name);
 
+// A regular file's length now; -1 for a pipe, a device and the like, or when it cannot be told.
+long long LengthNow(int fd);
+
 // One read of up to `size` bytes; 0 bytes at the end of the file.
 TransferResult ReadSome(int fd, void* buffer, size_t size);
 // One write of `size` bytes (a short write reports the bytes written and no error).

@@ -14,10 +14,14 @@ class MemoryReserve {
 
   // Gives the room back to whatever needs it next.
   void Release();
-  // Takes the room again if it is there.
+  // Takes the room again: all of it when it is there, else as much of it as is (down to a 32nd),
+  // so that the next report has some; a later call takes all of it as soon as it is there again.
   void Take();
+  // The room held now.
+  size_t Held() const { return held_; }
 
  private:
   size_t bytes_;
   void* block_ = nullptr;
+  size_t held_ = 0;
 };

@@ -2,6 +2,19 @@
 // reported instead.
 #pragma once
 
+#include <string_view>
+
 // A write into a pipe whose reader has gone, or past the file-size limit, then fails with EPIPE or
 // EFBIG, which the handle reports, rather than killing the program with SIGPIPE or SIGXFSZ.
 void IgnoreWriteSignals();
+
+// While it lives, a fault or an abort does not end the program by its signal: `line` is written
+// to standard error and the program ends with `code`. For work that may fail in ways that only
+// show as a fault, such as the toolkit's after memory ran out. `line` must outlive it.
+class LastWords {
+ public:
+  LastWords(std::string_view line, int code);
+  ~LastWords();
+  LastWords(const LastWords&) = delete;
+  LastWords& operator=(const LastWords&) = delete;
+};

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <functional>
 #include <new>
+#include <optional>
 #include <string_view>
 
 #include "errors/runtime_errors.h"
@@ -47,6 +48,9 @@ class TPlatform : public QApplication {
 
 bool platform_started = false;
 QtMessageHandler qt_handler = nullptr;  // Qt's own, for the messages the user asked to see
+// Reporting that memory ran out; a fatal error of the toolkit then means the report failed.
+bool reporting_out_of_memory = false;
+constexpr std::string_view kReportFailed = "chart: out of memory: the error could not be shown\n";
 
 void SayAndEnd(std::string_view line, int code) {
   [[maybe_unused]] const ssize_t n = write(STDERR_FILENO, line.data(), line.size());
@@ -113,6 +117,7 @@ void QuietMessages(QtMsgType type, const QMessageLogContext& context, const QStr
   if (!platform_started && type != QtFatalMsg) NoteStartMessage(context, message);
   if (qt_handler != nullptr) qt_handler(type, context, message);
   if (type != QtFatalMsg) return;
+  if (reporting_out_of_memory) SayAndEnd(kReportFailed, 217);
   if (!platform_started) {
     WriteLine(StartFailureLine());
     _exit(217);
@@ -168,7 +173,10 @@ TApplication::TApplication()
     : title_(TitleFromExecutablePath(ExecutablePath())), memory_reserve_(kMemoryReserve) {
   IgnoreWriteSignals();
   Application = this;
-  SetFailureReporter([] { Application->HandleException(nullptr); });
+  // The room an earlier report gave up is taken back as soon as it is there, ahead of a command
+  // that may run out of memory.
+  SetClickHooks(
+      {[] { Application->RetakeMemoryReserve(); }, [] { Application->HandleException(nullptr); }});
   const QtMessageHandler previous = qInstallMessageHandler(QuietMessages);
   if (DiagnosticsWanted()) qt_handler = previous;
 }
@@ -181,7 +189,7 @@ TApplication::~TApplication() {
   platform_.reset();
   platform_started = false;
   if (Application == this) {
-    SetFailureReporter(nullptr);
+    SetClickHooks({});
     Application = nullptr;
   }
 }
@@ -278,6 +286,15 @@ void TApplication::Terminate() {
 
 namespace {
 
+// What the command did shows behind the dialog: the controls' put-off work is done first. That
+// may itself need memory that is not there; the report of the failure at hand comes all the same.
+void BringControlsUpToDate() {
+  try {
+    CompleteDeferredWork();
+  } catch (...) {
+  }
+}
+
 bool IsOutOfMemory(const std::exception_ptr& error) {
   try {
     std::rethrow_exception(error);
@@ -300,13 +317,16 @@ void TApplication::HandleException(TObject*) {
   // A failure while another is being reported ends the program at once, showing nothing more;
   // running out of memory there means the report itself could not be shown.
   if (reporting_) {
-    if (out_of_memory) SayAndEnd("chart: out of memory: the error could not be shown\n", 217);
+    if (out_of_memory || reporting_out_of_memory) SayAndEnd(kReportFailed, 217);
     _exit(0);
   }
   reporting_ = true;
-  // What the command did shows behind the dialog; after memory ran out the text box's gathered
-  // lines wait until the report is answered (the delivery completes them).
-  if (!out_of_memory) CompleteDeferredWork();
+  // After memory ran out, a report that cannot be made shows as a fault of the toolkit: it ends
+  // the program with one line and 217, as a failure during the report does, never by a signal.
+  std::optional<LastWords> last_words;
+  if (out_of_memory) last_words.emplace(kReportFailed, 217);
+  reporting_out_of_memory = out_of_memory;
+  BringControlsUpToDate();
   if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
   const TFailure failure = error ? FailureOf(error) : TFailure{false, "Unknown exception"};
   if (!failure.silent) {
@@ -315,8 +335,14 @@ void TApplication::HandleException(TObject*) {
     ShowException(failure.message);
     spare_descriptors_.Take();
   }
+  reporting_out_of_memory = false;
+  last_words.reset();
   memory_reserve_.Take();
   reporting_ = false;
+}
+
+void TApplication::RetakeMemoryReserve() {
+  memory_reserve_.Take();
 }
 
 void TApplication::ShowException(const std::string& raw) {

@@ -41,6 +41,9 @@ class TApplication : public TObject {
   TForm* MainForm() const { return main_form_; }
   std::string Title() const { return title_; }
 
+  // Takes back the memory reserve an earlier report gave up, as far as the room is there again.
+  void RetakeMemoryReserve();
+
   // The start-up catch point: reports a failure that escaped the program's own start-up steps
   // and returns the exit code the program ends with.
   int UnhandledFailure();

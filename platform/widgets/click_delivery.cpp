@@ -6,22 +6,23 @@
 
 namespace {
 
-TFailureReporter failure_reporter = nullptr;
+TClickHooks hooks;
 
 }  // namespace
 
-void SetFailureReporter(TFailureReporter reporter) {
-  failure_reporter = reporter;
+void SetClickHooks(TClickHooks installed) {
+  hooks = installed;
 }
 
 void DeliverClick(const TNotifyEvent& handler, TObject* Sender) {
   if (!handler) return;
+  if (hooks.before != nullptr) hooks.before();
   try {
     handler(Sender);
   } catch (...) {
     // Without an application there is nobody to report to, and nothing may cross the dispatch.
-    if (failure_reporter == nullptr) std::terminate();
-    failure_reporter();
+    if (hooks.report == nullptr) std::terminate();
+    hooks.report();
   }
   CompleteDeferredWork();
 }

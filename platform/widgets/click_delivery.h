@@ -1,15 +1,19 @@
 // The delivery catch point: a click's handler runs here, and what it raises is reported by the
-// failure reporter the application installs. It lies below both the controls and the application,
-// so a control delivers its clicks without knowing the application object.
+// application's hooks. It lies below both the controls and the application, so a control delivers
+// its clicks without knowing the application object.
 #pragma once
 
 #include "platform/widgets/object.h"
 
-// Reports the failure being handled; it is called from inside a catch block.
-using TFailureReporter = void (*)();
+// What the application does around each click: `before` runs ahead of the handler, `report`
+// reports the failure being handled (it is called from inside a catch block).
+struct TClickHooks {
+  void (*before)() = nullptr;
+  void (*report)() = nullptr;
+};
 
-// The application installs its reporter while it exists, and nullptr when it is gone.
-void SetFailureReporter(TFailureReporter reporter);
+// The application installs its hooks while it exists, and empty ones when it is gone.
+void SetClickHooks(TClickHooks hooks);
 
 // Runs `handler` with `Sender`, reports what it raises, and completes the work the controls put
 // off while it ran.

@@ -54,6 +54,9 @@ TErrorDialog::TErrorDialog() : dialog_(std::make_unique<TAlertDialog>(nullptr)) 
   layout->addLayout(body);
   layout->addLayout(buttons);
   layout->setSizeConstraint(QLayout::SetFixedSize);
+  // Its native window, and with it the window icon's pixels, is made now, while memory is there:
+  // a report after memory ran out may find none for it.
+  dialog.winId();
 }
 
 TErrorDialog::~TErrorDialog() = default;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A value list that does not fit in the address space the program may use: the bar chart command
-# runs out of memory while listing it. The outcome is the error dialog, after which OK returns to
-# a window that works, and the program ends normally; never a crash, never a silent end.
+# runs out of memory while listing it. The outcome is the error dialog, with the lines listed so
+# far shown behind it, after which OK returns to a window that works, and the program ends
+# normally; never a crash, never a silent end.
 #   out_of_memory_test.sh CHART_BINARY
 set -u
 source "$(dirname "$0")/harness.sh"
@@ -10,6 +11,13 @@ e2e_scratch >/dev/null
 # 134 million values of 0: half a gigabyte of list text, more than either limit leaves room for.
 big=$E2E_TMP/big.txt
 yes 0 | head -c 256M >"$big"
+
+# The text box below its first line, where only listed lines can show: some of it is dark.
+lines_shown() {
+  e2e_screenshot "$E2E_TMP/memo.png" &&
+    [[ $(convert "$E2E_TMP/memo.png" -crop "150x300+$((X + 26))+$((Y + 70))" +repage \
+      -colorspace gray -threshold 50% -negate -format '%[fx:round(w*h*mean)]' info:) -gt 100 ]]
+}
 
 for limit in 600000000 700000000; do
   cp "$big" "$E2E_SCRATCH/subor.txt"
@@ -21,6 +29,8 @@ for limit in 600000000 700000000; do
   dialog=$(e2e_wait_window chart) || dialog=
   e2e_expect "$limit: running out of memory opens the dialog" "$([[ -n $dialog ]] && echo open)" open
   e2e_expect "$limit: the program runs on" "$(e2e_running && echo running)" running
+  e2e_expect "$limit: behind the dialog the text box shows the lines listed" \
+    "$(e2e_poll "$E2E_LIMIT" lines_shown && echo shown)" shown
   if [[ -n $dialog ]]; then
     e2e_wait_focus "$dialog"
     e2e_key Return

@@ -13,10 +13,16 @@ bool TakeLock(int fd, LockKind kind) {
   switch (kind) {
     case LockKind::Flock:
       return flock(fd, LOCK_EX) == 0;
+    case LockKind::FlockShared:
+      return flock(fd, LOCK_SH) == 0;
     case LockKind::FcntlWrite:
     case LockKind::FcntlRead:
       whole.l_type = kind == LockKind::FcntlWrite ? F_WRLCK : F_RDLCK;
       return fcntl(fd, F_SETLKW, &whole) == 0;
+    case LockKind::OfdWrite:
+    case LockKind::OfdRead:
+      whole.l_type = kind == LockKind::OfdWrite ? F_WRLCK : F_RDLCK;
+      return fcntl(fd, F_OFD_SETLKW, &whole) == 0;
     case LockKind::Lockf:
       return lockf(fd, F_LOCK, 0) == 0;
   }
@@ -29,12 +35,18 @@ const char* LockKindName(LockKind kind) {
   switch (kind) {
     case LockKind::Flock:
       return "flock";
+    case LockKind::FlockShared:
+      return "shared flock";
     case LockKind::FcntlWrite:
       return "fcntl write lock";
     case LockKind::FcntlRead:
       return "fcntl read lock";
     case LockKind::Lockf:
       return "lockf";
+    case LockKind::OfdWrite:
+      return "open-file-description write lock";
+    case LockKind::OfdRead:
+      return "open-file-description read lock";
   }
   return "?";
 }
@@ -72,14 +84,15 @@ LockHolder::~LockHolder() {
 }
 
 bool CanLockNow(const std::string& path, LockKind kind) {
-  const int fd = open(path.c_str(), (kind == LockKind::Flock ? O_RDONLY : O_RDWR) | O_CLOEXEC);
+  const bool flock_family = kind == LockKind::Flock || kind == LockKind::FlockShared;
+  const int fd = open(path.c_str(), (flock_family ? O_RDONLY : O_RDWR) | O_CLOEXEC);
   if (fd < 0) return false;
   bool ok;
-  if (kind == LockKind::Flock) {
-    ok = flock(fd, LOCK_EX | LOCK_NB) == 0;
+  if (flock_family) {
+    ok = flock(fd, (kind == LockKind::Flock ? LOCK_EX : LOCK_SH) | LOCK_NB) == 0;
   } else {
     struct flock whole {};
-    whole.l_type = kind == LockKind::FcntlRead ? F_RDLCK : F_WRLCK;
+    whole.l_type = kind == LockKind::FcntlRead || kind == LockKind::OfdRead ? F_RDLCK : F_WRLCK;
     whole.l_whence = SEEK_SET;
     ok = fcntl(fd, F_OFD_SETLK, &whole) == 0;
   }

@@ -5,9 +5,15 @@
 
 #include <string>
 
-// The lock families of the system: flock, and the record locks of fcntl (lockf takes fcntl's
-// write lock over the whole file).
-enum class LockKind { Flock, FcntlWrite, FcntlRead, Lockf };
+// The lock families of the system: flock (exclusive or shared), and the record locks of fcntl,
+// owned by the process or by the open file description (lockf takes fcntl's write lock over the
+// whole file).
+enum class LockKind { Flock, FlockShared, FcntlWrite, FcntlRead, Lockf, OfdWrite, OfdRead };
+
+// Every kind a holder can take: shared and exclusive, of both families.
+inline constexpr LockKind kEveryLockKind[] = {LockKind::FlockShared, LockKind::Flock,
+                                              LockKind::FcntlRead,   LockKind::FcntlWrite,
+                                              LockKind::OfdRead,     LockKind::OfdWrite};
 
 const char* LockKindName(LockKind kind);
 

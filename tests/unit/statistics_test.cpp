@@ -155,6 +155,26 @@ TEST_F(Statistics, AValueFileLockedByAWriterIsRefused) {
   }
 }
 
+TEST_F(Statistics, AnyLockAnotherProcessHoldsOnEitherFileIsASharingViolation) {
+  const std::string values = "5\r\n7\r\n10\r\n";
+  dir_.Write("subor.txt", values);
+  for (const char* file : {"subor.txt", "vistup.txt"}) {
+    for (LockKind kind : kEveryLockKind) {
+      const std::string what = std::string(LockKindName(kind)) + " on " + file;
+      dir_.Write("vistup.txt", "earlier");
+      {
+        LockHolder other(dir_.File(file), kind);
+        ASSERT_TRUE(other.holding()) << what;
+        EXPECT_EQ(Run(), "5 Access denied") << what;
+        EXPECT_EQ(Result(), "earlier") << what << ": the result file keeps its content";
+        EXPECT_EQ(ReadFileBytes(dir_.File("subor.txt")), values) << what;
+      }
+      EXPECT_EQ(Run(), "") << what << ", released";
+      EXPECT_EQ(Result(), kWorkedExample) << what << ", released";
+    }
+  }
+}
+
 TEST_F(Statistics, AFolderNamedLikeTheResultFileIsRefused) {
   dir_.Write("subor.txt", "5\r\n");
   ASSERT_EQ(mkdir(dir_.File("vistup.txt").c_str(), 0755), 0);

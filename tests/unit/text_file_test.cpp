@@ -6,7 +6,9 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "errors/exceptions.h"
 #include "platform/os/file.h"
@@ -108,7 +110,9 @@ TEST(ValueFileOpen, DirectoryIsCode5) {
 TEST(ValueFileOpen, FileHeldByAnotherProcessIsCode5) {
   TempDir dir;
   const std::string path = dir.Write("subor.txt", "5\r\n");
-  for (LockKind kind : {LockKind::Flock, LockKind::FcntlWrite, LockKind::Lockf}) {
+  std::vector<LockKind> kinds(std::begin(kEveryLockKind), std::end(kEveryLockKind));
+  kinds.push_back(LockKind::Lockf);
+  for (LockKind kind : kinds) {
     {
       LockHolder other(path, kind);
       ASSERT_TRUE(other.holding()) << LockKindName(kind);
@@ -118,14 +122,6 @@ TEST(ValueFileOpen, FileHeldByAnotherProcessIsCode5) {
     }
     EXPECT_EQ(ReadCounting(path).values, std::vector<int32_t>{5}) << LockKindName(kind);
   }
-}
-
-TEST(ValueFileOpen, AnotherReadersReadLockSharesTheFile) {
-  TempDir dir;
-  const std::string path = dir.Write("subor.txt", "5\r\n");
-  LockHolder other(path, LockKind::FcntlRead);
-  ASSERT_TRUE(other.holding());
-  EXPECT_EQ(ReadCounting(path).values, std::vector<int32_t>{5});
 }
 
 TEST(ValueFileOpen, UnreadableFileIsCode5ForAnUnprivilegedUser) {
@@ -216,6 +212,43 @@ TEST(ValueFileRead, AFileCutShortWhileReadIsCode100WhereItsDataRanOut) {
     EXPECT_EQ(o.variable, c.variable) << c.what;
     EXPECT_TRUE(CanLockNow(path)) << c.what << ": the file was not released";
   }
+}
+
+// Read steps for a file whose content ends before the length it reports, as a system file's
+// does: the first `reads_that_work` reads are real, every later one finds the end of the data.
+TransferResult EndingRead(int fd, void* buffer, size_t size) {
+  if (reads_that_work == 0) return {};
+  --reads_that_work;
+  return ReadSome(fd, buffer, size);
+}
+
+TEST(ValueFileRead, AFileWhoseContentEndsBeforeItsReportedLengthIsReadToItsEnd) {
+  TempDir dir;
+  std::string lines;
+  for (int i = 0; i < 100; ++i) lines += "7\r\n";  // 300 bytes: two fills
+  const std::string path = dir.Write("subor.txt", lines);
+  reads_that_work = 1;
+  FileSteps steps;
+  steps.read = EndingRead;
+  const ReadOutcome o = ReadCounting(path, steps);
+  EXPECT_EQ(o.code, 0) << o.message;
+  // The 85 whole lines of the first fill, and the 86th value's digit, where the data end.
+  EXPECT_EQ(o.values.size(), 86u);
+  EXPECT_TRUE(CanLockNow(path));
+}
+
+TEST(ValueFileRead, ASystemFileReportingAPageForItsFewBytesIsReadWhole) {
+  const std::string system_file = "/sys/kernel/mm/transparent_hugepage/hpage_pmd_size";
+  struct stat st;
+  if (stat(system_file.c_str(), &st) != 0) GTEST_SKIP() << system_file << " is not there";
+  const std::string content = ReadFileBytes(system_file);
+  ASSERT_LT(static_cast<long long>(content.size()), static_cast<long long>(st.st_size))
+      << "the file reports its content's length";
+  TempDir dir;
+  ASSERT_EQ(symlink(system_file.c_str(), dir.File("subor.txt").c_str()), 0);
+  const ReadOutcome o = ReadCounting(dir.File("subor.txt"));
+  EXPECT_EQ(o.code, 0) << o.message;
+  EXPECT_EQ(o.values, std::vector<int32_t>{std::stoi(content)});
 }
 
 TEST(ValueFileRead, BrokenPipeIsAPlainEndOfData) {

@@ -33,4 +33,20 @@ TEST(ApplicationTitle, ReadsOnlyTheFirst255Characters) {
   EXPECT_EQ(TitleFromExecutablePath("/" + longdir + "/chart"), longdir.substr(0, 254));
 }
 
+TEST(ApplicationTitle, KeepsCharactersNotBytes) {
+  std::string e_acute;  // é, two bytes in UTF-8
+  for (int i = 0; i < 120; ++i) e_acute += "\xc3\xa9";
+  const std::string prefix = "/tmp/chart-e2e.x/work";  // 21 bytes
+  // 268 bytes but 148 characters: all of it is kept, so the name is whole.
+  EXPECT_EQ(TitleFromExecutablePath(prefix + "/x" + e_acute + "/chart"), "chart");
+  // Past 255 characters the cut comes after whole characters: "/" and 254 of them.
+  std::string many;
+  for (int i = 0; i < 300; ++i) many += "\xc3\xa9";
+  EXPECT_EQ(TitleFromExecutablePath("/" + many + "/chart"), many.substr(0, 254 * 2));
+  // A character outside the basic plane counts once, and is never split.
+  std::string wide;
+  for (int i = 0; i < 300; ++i) wide += "\xf0\x9f\x93\x88";
+  EXPECT_EQ(TitleFromExecutablePath("/" + wide), wide.substr(0, 254 * 4));
+}
+
 }  // namespace
