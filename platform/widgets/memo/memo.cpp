@@ -43,10 +43,6 @@ void TMemo::SetProperty(const StreamProperty& p) {
   document_.SetText(lines.join(QLatin1Char('\n')));
 }
 
-void TMemoLines::Append(std::string_view line) {
-  memo_.document_.AppendLatin1Line(line);
-}
-
 QVariant TMemo::inputMethodQuery(Qt::InputMethodQuery query) const {
   if (std::optional<QVariant> answer = input_.InputMethodQuery(query)) return *answer;
   return QAbstractScrollArea::inputMethodQuery(query);

@@ -88,3 +88,8 @@ class TMemo : public QAbstractScrollArea, public TControl {
   TMemoInput input_{*this, document_, layout_, view_};
   TMemoAccessibleEvents accessible_events_{*this, document_};
 };
+
+// Inline: the bar chart adds millions of lines one by one.
+inline void TMemoLines::Append(std::string_view line) {
+  memo_.document_.AppendLatin1Line(line);
+}
