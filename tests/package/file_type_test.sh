@@ -29,7 +29,7 @@ Exec=true %F
 MimeType=text/plain;
 DESKTOP
 dpkg-deb -x "$deb" "$root"
-update-mime-database "$share/mime" 2>&1
+XDG_DATA_DIRS=$share update-mime-database "$share/mime" 2>&1
 expect "update-mime-database reads the file type" "$?" 0
 update-desktop-database "$share/applications" 2>&1
 expect "update-desktop-database reads the desktop files" "$?" 0
@@ -37,6 +37,8 @@ expect "update-desktop-database reads the desktop files" "$?" 0
 # Nothing of the machine's own: its databases, its choices, its desktop or session.
 export XDG_DATA_DIRS=$share XDG_DATA_HOME=$d/home/.local/share XDG_CONFIG_HOME=$d/home/.config
 export XDG_CONFIG_DIRS=$d/etc/xdg HOME=$d/home
+# The desktop file's TryExec finds chart on the PATH, as it would in /usr/bin.
+export PATH=$root/usr/bin:$PATH
 unset DISPLAY WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS DESKTOP_SESSION KDE_FULL_SESSION \
   GNOME_DESKTOP_SESSION_ID MATE_DESKTOP_SESSION_ID XDG_MENU_PREFIX
 printf '1\r\n' >"$d/values/subor.txt"
@@ -67,14 +69,20 @@ expect "gio: a text file's content type" \
   "$(gio info -a standard::content-type "$d/values/list.txt" | awk '/content-type/ {print $2}')" text/plain
 mime=$(gio mime "$type")
 expect "gio: chart is the default for its type" \
-  "$(sed -n "s/^Default application for '$type': //p" <<<"$mime")" "$chart"
+  "$(sed -n 's/^Default application for .*: //p' <<<"$mime")" "$chart"
 expect "gio: the editor is offered for subor.txt too (Open with)" \
   "$(sed -n '/^Registered applications:/,/^[^[:space:]]/p' <<<"$mime" | grep -c "$editor")" 1
 for text in text/plain text/markdown application/json; do
   expect "gio: chart is not offered for $text" "$(gio mime "$text" | grep -c "$chart")" 0
 done
+expect "gio: the editor is the default for text/plain" \
+  "$(gio mime text/plain | sed -n 's/^Default application for .*: //p')" "$editor"
 
-# Opened as a file manager opens it, in folders of awkward names.
+# Opened as a file manager opens it, in folders of awkward names. The window manager keeps its
+# own settings and themes (without them no key closes a window).
+mkdir -p "$XDG_CONFIG_DIRS"
+cp -r /etc/xdg/openbox "$XDG_CONFIG_DIRS/"
+ln -s /usr/share/themes "$share/themes"
 bash "$here/../e2e/launcher_test.sh" "$share/applications/$chart" "$root/usr/bin" open
 expect "gio open of a subor.txt starts chart in its folder" "$?" 0
 exit $failed

@@ -21,9 +21,10 @@ CHART_HOMEPAGE=$homepage DEB_BUILD_OPTIONS="nocheck ${DEB_BUILD_OPTIONS:-}" \
 status=$?
 expect "the build with a home page succeeds" "$status" 0
 [[ $status -eq 0 ]] || { tail -40 "$build.log"; exit 1; }
-other=$build/chart_1.0.0_amd64.deb
+version=$(dpkg-parsechangelog -l "$here/../../debian/changelog" -S Version)
+other=$build/chart_${version}_amd64.deb
 
-out=$(lintian --pedantic --display-info --fail-on error,warning "$build/chart_1.0.0_amd64.changes" 2>&1)
+out=$(lintian --pedantic --display-info --fail-on error,warning "$build/chart_${version}_amd64.changes" 2>&1)
 status=$?
 echo "lintian --pedantic --display-info with a home page:"
 echo "$out"

@@ -31,7 +31,7 @@ for way in none distributor; do
   expect "$way: appstreamcli reports no error and no warning" "$(grep -cE '^(E|W):' <<<"$out")" 0
   expect "$way: no screenshot, whose address the project has not" "$(grep -c '<screenshot' "$metainfo")" 0
   expect "$way: the home page named" \
-    "$(appstreamcli dump "$metainfo" 2>/dev/null | grep -c '<url type="homepage">')" \
+    "$(grep -c '^  <url type="homepage">' "$metainfo")" \
     "$([[ -n $url ]] && echo 1 || echo 0)"
   expect "$way: no other address" "$(grep -v '<url type="homepage">' "$metainfo" | grep -cE 'https?:')" 0
 done

@@ -22,7 +22,9 @@ echo "the second build took $((SECONDS - start)) s"
 expect "the second build succeeds" "$status" 0
 [[ $status -eq 0 ]] || { tail -40 "$again.log"; exit 1; }
 
-for f in chart_1.0.0_amd64.deb chart-dbgsym_1.0.0_amd64.deb chart_1.0.0.tar.xz chart_1.0.0.dsc; do
+version=$(dpkg-parsechangelog -l "$here/../../debian/changelog" -S Version)
+for f in "chart_${version}_amd64.deb" "chart-dbgsym_${version}_amd64.deb" "chart_${version%-*}.orig.tar.xz" \
+  "chart_$version.debian.tar.xz" "chart_$version.dsc"; do
   sha256sum "$dir/$f" "$again/$f"
   if cmp -s "$dir/$f" "$again/$f"; then
     expect "$f: the same bytes" same same
