@@ -4,9 +4,10 @@
 # program and everything around it and names no address the project does not have; its
 # dependencies come from the binary; the binary carries Debian's hardening (position independent,
 # relro and now, stack protector, fortified calls) and its debug symbols are in chart-dbgsym.
-#   package_contents_test.sh DEB
+# The build's log shows the distribution's compile without -Werror.
+#   package_contents_test.sh DEB BUILD_LOG
 set -u
-deb=$1
+deb=$1 log=$2
 failed=0
 expect() {  # WHAT ACTUAL EXPECTED
   if [[ $2 == "$3" ]]; then echo "ok: $1"; else echo "FAILED: $1: got '$2', expected '$3'"; failed=1; fi
@@ -77,6 +78,12 @@ zcat "$d/root/usr/share/doc/chart/changelog.Debian.gz" >"$d/changelog"
 expect "the changelog's version" "$(dpkg-parsechangelog -l "$d/changelog" -S Version)" "$version"
 expect "the example value file, as the tree has it" \
   "$(zcat -f "$d/root/usr/share/doc/chart/examples/subor.txt"* | cmp - "$here/../../examples/subor.txt" && echo same)" same
+
+compiles=$(grep -E '^(cd .* && )?(ccache )?/usr/bin/c\+\+ .* -c ' "$log")
+expect "the log shows the package's compiles" "$([[ $(wc -l <<<"$compiles") -gt 50 ]] && echo yes)" yes
+expect "the package's compiles warn with -Wall -Wextra" "$(grep -vc -- '-Wall -Wextra' <<<"$compiles")" 0
+expect "the package's compiles do not fail on warnings (no -Werror)" \
+  "$(grep -cE -- ' -Werror( |$)' <<<"$compiles")" 0
 
 bin=$d/root/usr/bin/chart
 expect "position independent" "$(readelf -h "$bin" | awk '/Type:/ {print $2}')" DYN
