@@ -2,11 +2,14 @@
 # The installed desktop file, launched as a desktop does (gio honours its Exec field codes): opened
 # with a text file, chart runs in that file's folder, whatever its name; without a file, in the
 # home folder. Whoever launches it stands in another folder.
-#   launcher_test.sh DESKTOP_FILE BIN_DIR    (BIN_DIR holds the installed chart)
+#   launcher_test.sh DESKTOP_FILE BIN_DIR [open]    (BIN_DIR holds the installed chart)
+# With "open" the files are opened as a file manager opens them (`gio open`): by their file type,
+# through its default application, which must be this desktop file's.
 set -u
 source "$(dirname "$0")/harness.sh"
 desktop=$(realpath "$1")
 bin=$(realpath "$2")
+mode=${3:-launch}
 e2e_start_display || exit 1
 export PATH="$bin:$PATH"
 export HOME=$E2E_TMP/home
@@ -23,8 +26,11 @@ gone() {  # PID: ended (a zombie waiting for a parent that is not ours counts)
 launch() {
   local what=$1 wid pid cwd exe
   shift
-  (cd "$E2E_TMP/elsewhere" && gio launch "$desktop" "$@") >>"$E2E_TMP/stderr" 2>&1 ||
-    { e2e_expect "$what: gio launch succeeds" failed ok; return; }
+  if [[ $mode == open ]]; then
+    (cd "$E2E_TMP/elsewhere" && gio open "$@") >>"$E2E_TMP/stderr" 2>&1
+  else
+    (cd "$E2E_TMP/elsewhere" && gio launch "$desktop" "$@") >>"$E2E_TMP/stderr" 2>&1
+  fi || { e2e_expect "$what: gio $mode succeeds" failed ok; return; }
   wid=$(e2e_wait_window Form1) || { e2e_expect "$what: a window named Form1" none open; return; }
   pid=$(xdotool getwindowpid "$wid")
   E2E_PID=$pid   # stopped on exit should the test fail below
@@ -49,6 +55,8 @@ for name in "${folders[@]}"; do
   launch "opened with $name/subor.txt" "$dir/subor.txt"
 done
 
-expected=$HOME
-launch "started without a file"
+if [[ $mode == launch ]]; then
+  expected=$HOME
+  launch "started without a file"
+fi
 e2e_finish
