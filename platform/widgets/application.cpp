@@ -3,10 +3,6 @@
 #include <unistd.h>
 
 #include <QApplication>
-#include <QBuffer>
-#include <QIcon>
-#include <QImageReader>
-#include <QPixmap>
 #include <QTimer>
 
 #include <cstdlib>
@@ -21,6 +17,7 @@
 #include "platform/widgets/deferred_work.h"
 #include "platform/widgets/display_connection.h"
 #include "platform/widgets/empty_window_class.h"
+#include "platform/widgets/icon_group.h"
 #include "platform/widgets/message_dialog.h"
 #include "platform/widgets/title.h"
 
@@ -119,20 +116,6 @@ void QuietMessages(QtMsgType type, const QMessageLogContext& context, const QStr
   std::abort();
 }
 
-QIcon LoadIconGroup(const QByteArray& bytes) {
-  QBuffer buffer;
-  buffer.setData(bytes);
-  buffer.open(QIODevice::ReadOnly);
-  QImageReader reader(&buffer, "ico");
-  QIcon icon;
-  for (int i = 0; i < reader.imageCount(); ++i) {
-    reader.jumpToImage(i);
-    const QImage image = reader.read();
-    if (!image.isNull()) icon.addPixmap(QPixmap::fromImage(image));
-  }
-  return icon;
-}
-
 struct Failure {
   bool silent;
   std::string message;
@@ -198,7 +181,7 @@ void TApplication::Initialize() {
   QGuiApplication::setQuitOnLastWindowClosed(false);
   initialized_ = true;
   if (const std::optional<QByteArray> icon = FindResource("ICON", "MAINICON"))
-    QApplication::setWindowIcon(LoadIconGroup(*icon));
+    QApplication::setWindowIcon(IconFromGroup(*icon));
 }
 
 void TApplication::Adopt(std::unique_ptr<TForm> form) {
