@@ -72,6 +72,7 @@ std::vector<Entry> ReadDirectory(const QByteArray& group) {
 
 QImage DecodeBitmap(const QByteArray& bytes, int side) {
   QImage image(side, side, QImage::Format_ARGB32);
+  if (image.isNull()) return image;  // no memory for it
   const qsizetype row = qsizetype{4} * side;
   for (int y = 0; y < side; ++y)
     std::memcpy(image.scanLine(side - 1 - y), bytes.constData() + 40 + row * y,
@@ -112,16 +113,10 @@ class IconGroupEngine : public QIconEngine {
         entry->image.scaled(actual, Qt::KeepAspectRatio, Qt::SmoothTransformation));
   }
 
-  QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
-                       qreal scale) override {
-    QPixmap p = pixmap(size * scale, mode, state);
-    p.setDevicePixelRatio(scale);
-    return p;
-  }
-
   void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    // In device pixels, as QIcon asks for its pixmaps too.
     const qreal scale = painter->device()->devicePixelRatio();
-    painter->drawPixmap(rect, scaledPixmap(rect.size(), mode, state, scale));
+    painter->drawPixmap(rect, pixmap(rect.size() * scale, mode, state));
   }
 
   QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {

@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QImageReader>
+#include <QPainter>
 #include <QPixmap>
 
 #include <algorithm>
@@ -101,6 +102,19 @@ TEST(IconGroup, ScalesTheNextBiggerImageDownAndNeverUp) {
   }
   // A size not square gives the square that fits.
   EXPECT_EQ(icon.pixmap(QSize(40, 20)).size(), QSize(20, 20));
+  // Painted, it shows what its pixmap of that size shows.
+  QImage canvas(24, 24, QImage::Format_ARGB32_Premultiplied);
+  canvas.fill(Qt::transparent);
+  {
+    QPainter painter(&canvas);
+    icon.paint(&painter, QRect(0, 0, 24, 24));
+  }
+  EXPECT_EQ(Difference(canvas, At(icon, 24)), 0);
+  // On a screen of two device pixels a point, the image of twice the side.
+  const QPixmap doubled = icon.pixmap(QSize(16, 16), 2.0);
+  EXPECT_EQ(doubled.size(), QSize(32, 32));
+  EXPECT_EQ(doubled.devicePixelRatio(), 2.0);
+  EXPECT_EQ(Difference(doubled.toImage(), ReferenceImage(group, 32)), 0);
 }
 
 TEST(IconGroup, LeavesOutImagesItCannotRead) {
