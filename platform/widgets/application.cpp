@@ -3,10 +3,6 @@
 #include <unistd.h>
 
 #include <QApplication>
-#include <QBuffer>
-#include <QIcon>
-#include <QImageReader>
-#include <QPixmap>
 #include <QTimer>
 
 #include <cstdlib>
@@ -23,6 +19,7 @@
 #include "platform/widgets/click_delivery.h"
 #include "platform/widgets/deferred_work.h"
 #include "platform/widgets/error_dialog.h"
+#include "platform/widgets/icon_group.h"
 #include "platform/widgets/title.h"
 #include "platform/widgets/x11/display_connection.h"
 #include "platform/widgets/x11/empty_window_class.h"
@@ -126,20 +123,6 @@ void QuietMessages(QtMsgType type, const QMessageLogContext& context, const QStr
   std::abort();
 }
 
-QIcon LoadIconGroup(const QByteArray& bytes) {
-  QBuffer buffer;
-  buffer.setData(bytes);
-  buffer.open(QIODevice::ReadOnly);
-  QImageReader reader(&buffer, "ico");
-  QIcon icon;
-  for (int i = 0; i < reader.imageCount(); ++i) {
-    reader.jumpToImage(i);
-    const QImage image = reader.read();
-    if (!image.isNull()) icon.addPixmap(QPixmap::fromImage(image));
-  }
-  return icon;
-}
-
 struct TFailure {
   bool silent;
   std::string message;
@@ -213,7 +196,7 @@ void TApplication::Initialize() {
   InstallAccessibility();
   initialized_ = true;
   if (const std::optional<QByteArray> icon = FindResource("ICON", "MAINICON"))
-    QApplication::setWindowIcon(LoadIconGroup(*icon));
+    QApplication::setWindowIcon(IconFromGroup(*icon));
 }
 
 namespace {

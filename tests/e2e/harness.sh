@@ -19,10 +19,14 @@ E2E_RUNS=0
 E2E_SCRATCH=
 E2E_PASSED=0
 E2E_FAILED=0
+# The mark of this run: everything started from here inherits it in its environment, and the
+# folder below is named with it, so that a check for leftovers (tests/e2e/leftovers_test.sh)
+# finds what the tests started, and nothing else on the machine. The build gives its own.
+export CHART_E2E_MARK=${CHART_E2E_MARK:-chart-e2e}
 # Everything the harness writes lives here: fifos, the bus socket, the program's stderr and exit
 # status, screenshots and the scratch folder. Made here, in the sourcing shell, so that the exit
 # trap knows it even when a caller asks for a folder inside a command substitution.
-E2E_TMP=$(mktemp -d /tmp/chart-e2e.XXXXXX)
+E2E_TMP=$(mktemp -d "/tmp/$CHART_E2E_MARK.XXXXXX")
 E2E_SHOT=$E2E_TMP/screen.png
 
 e2e_cleanup() {
@@ -265,13 +269,27 @@ e2e_framed() {
   [[ $(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null) == *=* ]]
 }
 
+# Keys typed now go to the window, and those the window manager binds for itself (Alt+F4) act on
+# it: the input focus is on it, and the window manager has taken it as its active window (it
+# may set the focus before it has seen it arrive, and acts on the window it has seen).
 e2e_focused() {
-  [[ $(xdotool getwindowfocus 2>/dev/null) == "$1" ]]
+  [[ $(xdotool getwindowfocus 2>/dev/null) == "$1" ]] && e2e_active "$1"
 }
 
-# e2e_wait_focus WINDOW: waits until keys typed now go to that window.
+e2e_active() {
+  local active
+  active=$(xprop -root _NET_ACTIVE_WINDOW 2>/dev/null) || return 1
+  [[ ${active##* } =~ ^0x[0-9a-f]+$ ]] && (($1 == ${active##* }))
+}
+
+# e2e_wait_focus WINDOW: waits until keys typed now go to that window. When they never do, that
+# counts as a failure, told with where the focus is, so that what the keys then miss is explained.
 e2e_wait_focus() {
-  e2e_poll "$E2E_LIMIT" e2e_focused "$1"
+  e2e_poll "$E2E_LIMIT" e2e_focused "$1" && return 0
+  e2e_expect "window $1 gets the keyboard (input focus, active window)" \
+    "$(xdotool getwindowfocus 2>/dev/null), $(xprop -root _NET_ACTIVE_WINDOW 2>/dev/null)" \
+    "$1, _NET_ACTIVE_WINDOW(WINDOW): window id # $(printf 0x%x "$1")"
+  return 1
 }
 
 # The client area shows more than one colour: the program has drawn its controls into it.

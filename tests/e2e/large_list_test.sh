@@ -95,6 +95,7 @@ e2e_click $((x + 92)) $((y + 20))
 check "a second run draws the chart again" poll 120 list_drawn
 check "the program still runs" kill -0 "$E2E_PID"
 
+check "the window has the keyboard" e2e_wait_focus "$WID"
 e2e_key alt+F4
 e2e_wait_exit
 check "closing the window ends the program with exit code 0" test "$E2E_STATUS" = 0

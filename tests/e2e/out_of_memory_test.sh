@@ -26,7 +26,8 @@ for limit in 600000000 700000000; do
   chmod +x "$E2E_SCRATCH/limited"
   e2e_open "$E2E_SCRATCH/limited"
   e2e_click $((X + 92)) $((Y + 20))
-  dialog=$(e2e_wait_window chart) || dialog=
+  # Listing until memory runs out takes ten seconds on a quiet machine, minutes on a busy one.
+  dialog=$(E2E_LIMIT=$((E2E_LIMIT * 5)) e2e_wait_window chart) || dialog=
   e2e_expect "$limit: running out of memory opens the dialog" "$([[ -n $dialog ]] && echo open)" open
   e2e_expect "$limit: the program runs on" "$(e2e_running && echo running)" running
   e2e_expect "$limit: behind the dialog the text box shows the lines listed" \

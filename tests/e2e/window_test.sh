@@ -20,6 +20,10 @@ e2e_expect "client area size" "${w}x$h" "841x441"
 e2e_expect "title bar" "$(xprop -id "$wid" WM_NAME)" 'WM_NAME(STRING) = "Form1"'
 e2e_expect "WM_CLASS from the executable's name" "$(xprop -id "$wid" WM_CLASS)" \
   "WM_CLASS(STRING) = \"$(basename "$program")\", \"$(basename "$program")\""
+# The window system is handed the program icon's small, large and window switcher images only.
+e2e_expect "the window's icons" \
+  "$(xprop -id "$wid" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ')" \
+  "Icon (16 x 16) Icon (32 x 32) Icon (48 x 48) "
 
 # Image1 paints nothing before the first chart: its area is the window background.
 e2e_screenshot "$E2E_SHOT"

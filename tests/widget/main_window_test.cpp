@@ -112,7 +112,9 @@ TEST_F(MainWindow, ShowsTheProgramIcon) {
   const QIcon icon = form_->windowIcon();
   ASSERT_FALSE(icon.isNull());
   for (int n : {16, 32, 48, 64, 128, 256})
-    EXPECT_TRUE(icon.availableSizes().contains(QSize(n, n))) << n;
+    EXPECT_EQ(icon.pixmap(QSize(n, n)).size(), QSize(n, n)) << n;
+  // The window system is handed only the sizes it draws.
+  EXPECT_EQ(icon.availableSizes(), (QList<QSize>{{16, 16}, {32, 32}, {48, 48}}));
 }
 
 TEST_F(MainWindow, ImagePaintsNothingBeforeItsFirstChart) {
