@@ -23,6 +23,8 @@
 #include "platform/widgets/empty_window_class.h"
 #include "platform/widgets/message_dialog.h"
 #include "platform/widgets/title.h"
+#include "platform/widgets/x11/foreign_destroy.h"
+#include "platform/widgets/x11/key_repeat.h"
 
 TApplication* Application = nullptr;
 
@@ -194,6 +196,7 @@ void TApplication::Initialize() {
   platform_started = true;
   QApplication::setApplicationName(QString::fromStdString(title_));
   if (title_.empty()) KeepWindowClassEmpty(*platform_);
+  AskForDetectableKeyRepeat(*platform_);
   QGuiApplication::setDesktopFileName(QString::fromStdString(desktop_file_name_));
   QGuiApplication::setQuitOnLastWindowClosed(false);
   initialized_ = true;
@@ -204,6 +207,7 @@ void TApplication::Initialize() {
 void TApplication::Adopt(std::unique_ptr<TForm> form) {
   if (main_form_ == nullptr) main_form_ = form.get();
   form->winId();  // the native window exists from here on, still hidden
+  CloseWhenDestroyedElsewhere(*form);
   components_.push_back(std::move(form));
 }
 
