@@ -10,6 +10,7 @@
 #include "errors/exceptions.h"
 #include "platform/os/file.h"
 #include "statistics/statistics_command.h"
+#include "tests/support/descriptor_count.h"
 #include "tests/support/file_probe_run.h"
 #include "tests/support/lock_holder.h"
 #include "tests/support/temp_dir.h"

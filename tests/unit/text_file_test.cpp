@@ -11,7 +11,9 @@
 #include "errors/exceptions.h"
 #include "platform/os/file.h"
 #include "platform/os/os_error.h"
+#include "platform/os/posix/errno_error.h"
 #include "platform/os/signals.h"
+#include "tests/support/descriptor_count.h"
 #include "tests/support/file_probe_run.h"
 #include "tests/support/lock_holder.h"
 #include "tests/support/temp_dir.h"
@@ -25,7 +27,7 @@ namespace {
 // one fails with `read_errno`, as a vanished network volume or a broken pipe would.
 int reads_that_work = 0;
 int read_errno = 0;
-TransferResult FailingRead(int fd, void* buffer, size_t size) {
+TransferResult FailingRead(NativeFile fd, void* buffer, size_t size) {
   if (reads_that_work > 0) {
     --reads_that_work;
     return ReadSome(fd, buffer, size);
@@ -48,7 +50,7 @@ int reads_seen = 0;
 int change_at_read = 0;
 std::string changed_path;
 void (*change)(const std::string& path) = nullptr;
-TransferResult ChangingRead(int fd, void* buffer, size_t size) {
+TransferResult ChangingRead(NativeFile fd, void* buffer, size_t size) {
   if (++reads_seen == change_at_read) change(changed_path);
   return ReadSome(fd, buffer, size);
 }
@@ -65,7 +67,7 @@ FileSteps FileChangedAtRead(const std::string& path, int read,
 
 // A close that reports a delayed write error, after really closing.
 int closes_seen = 0;
-int FailingClose(int fd) {
+int FailingClose(NativeFile fd) {
   ++closes_seen;
   CloseDescriptor(fd);
   return os_error::kIoDevice;

@@ -1,0 +1,4 @@
+#pragma once
+
+// The descriptors this process has open.
+int OpenDescriptorCount();
