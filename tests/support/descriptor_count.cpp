@@ -1,5 +1,20 @@
 #include "tests/support/descriptor_count.h"
 
+#ifdef _WIN32
+#include <windows.h>
+
+#include <cstdint>
+
+// Counted one by one among the first handle values, which the system hands out lowest first:
+// Wine's GetProcessHandleCount gives 0 whatever is open.
+int OpenDescriptorCount() {
+  int n = 0;
+  DWORD flags;
+  for (uintptr_t h = 4; h <= 4 * 2048; h += 4)
+    if (GetHandleInformation(reinterpret_cast<HANDLE>(h), &flags)) ++n;
+  return n;
+}
+#else
 #include <dirent.h>
 
 int OpenDescriptorCount() {
@@ -10,3 +25,4 @@ int OpenDescriptorCount() {
   }
   return n - 3;  // ".", ".." and the one opendir holds
 }
+#endif

@@ -1,4 +1,4 @@
 #pragma once
 
-// The descriptors this process has open.
+// The descriptors (on Windows, the handles) this process has open.
 int OpenDescriptorCount();
