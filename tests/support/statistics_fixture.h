@@ -18,15 +18,6 @@ inline const std::string kWorkedExample("priemer je: 7\r\nsucet je: 22\r\n");
 
 class Statistics : public testing::Test {
  protected:
-  // The first exception thrown sets up what the runtime keeps for every later one (handles, on
-  // Windows), which is no descriptor a run leaves open.
-  static void SetUpTestSuite() {
-    try {
-      throw Exception("first");
-    } catch (const Exception&) {
-    }
-  }
-
   void SetUp() override {
     before_ = std::filesystem::current_path();
     std::filesystem::current_path(dir_.path());
