@@ -34,6 +34,41 @@ class OtherOpener {
   DWORD error_;
 };
 
+// Another process holding the file: a child, never started, that inherited a handle on it, which
+// this process then closed.
+class OtherProcess {
+ public:
+  explicit OtherProcess(const std::string& path) {
+    SECURITY_ATTRIBUTES inherited{sizeof inherited, nullptr, TRUE};
+    const HANDLE h = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                 &inherited, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return;
+    wchar_t self[MAX_PATH];
+    GetModuleFileNameW(nullptr, self, MAX_PATH);
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    started_ = CreateProcessW(self, nullptr, nullptr, nullptr, TRUE, CREATE_SUSPENDED, nullptr,
+                              nullptr, &startup, &child_);
+    CloseHandle(h);
+  }
+  ~OtherProcess() { End(); }
+  OtherProcess(const OtherProcess&) = delete;
+  OtherProcess& operator=(const OtherProcess&) = delete;
+  bool started() const { return started_; }
+  void End() {
+    if (!started_) return;
+    TerminateProcess(child_.hProcess, 0);
+    WaitForSingleObject(child_.hProcess, 60000);
+    CloseHandle(child_.hThread);
+    CloseHandle(child_.hProcess);
+    started_ = false;
+  }
+
+ private:
+  PROCESS_INFORMATION child_{};
+  bool started_ = false;
+};
+
 const DWORD kAccesses[] = {GENERIC_READ, GENERIC_WRITE, GENERIC_READ | GENERIC_WRITE};
 
 TEST(ShareMode, WhileTheProgramHoldsAFileNoOtherOpenerGetsIt) {
@@ -72,6 +107,21 @@ TEST(ShareMode, AFileAnotherProgramHoldsIsRefusedWithCodeFive) {
     EXPECT_TRUE(o.values.empty()) << access;
   }
   EXPECT_EQ(ReadFileBytes(result), "earlier") << "a refused result file keeps its content";
+}
+
+TEST(ShareMode, AFileHeldByAnotherProcessIsASharingViolationUntilItEnds) {
+  TempDir dir;
+  const std::string values = dir.Write("subor.txt", "5\r\n");
+  const std::string result = dir.Write("vistup.txt", "earlier");
+  {
+    OtherProcess other_v(values), other_r(result);
+    ASSERT_TRUE(other_v.started() && other_r.started());
+    EXPECT_EQ(OpenExistingForReading(values).error, ERROR_SHARING_VIOLATION);
+    EXPECT_EQ(CreateForWriting(result).error, ERROR_SHARING_VIOLATION);
+    EXPECT_EQ(ReadFileBytes(result), "earlier");
+  }
+  EXPECT_EQ(OpenExistingForReading(values).error, 0);
+  EXPECT_EQ(CreateForWriting(result).error, 0);
 }
 
 TEST(ShareMode, ReleasedTheFileIsOpenedAndAnExistingResultFileTruncated) {
