@@ -21,8 +21,11 @@ int OpenDescriptorCount() {
   (void)runtime_ready;
   int n = 0;
   DWORD flags;
-  for (uintptr_t h = 4; h <= 4 * 2048; h += 4)
-    if (GetHandleInformation(reinterpret_cast<HANDLE>(h), &flags)) ++n;
+  // Files, pipes and devices only: the system's own threads and events come and go meanwhile.
+  for (uintptr_t h = 4; h <= 4 * 2048; h += 4) {
+    const HANDLE handle = reinterpret_cast<HANDLE>(h);
+    if (GetHandleInformation(handle, &flags) && GetFileType(handle) != FILE_TYPE_UNKNOWN) ++n;
+  }
   return n;
 }
 #else
