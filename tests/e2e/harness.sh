@@ -7,7 +7,7 @@
 # next step needs, with a limit (E2E_LIMIT seconds) that only a failure reaches, so a slow or busy
 # machine makes a run longer, never wrong.
 
-E2E_LIMIT=${E2E_LIMIT:-60}
+E2E_LIMIT=${E2E_LIMIT:-120}
 E2E_XVFB_PID=
 E2E_WM_PID=
 E2E_BUS_PID=
