@@ -10,12 +10,12 @@
 
 namespace {
 
-class ForeignDestroyWatch : public QObject, public QAbstractNativeEventFilter {
+class TForeignDestroyWatch : public QObject, public QAbstractNativeEventFilter {
  public:
-  explicit ForeignDestroyWatch(QWidget& window) : QObject(&window), window_(&window) {
+  explicit TForeignDestroyWatch(QWidget& window) : QObject(&window), window_(&window) {
     QCoreApplication::instance()->installNativeEventFilter(this);
   }
-  ~ForeignDestroyWatch() override {
+  ~TForeignDestroyWatch() override {
     if (QCoreApplication* platform = QCoreApplication::instance())
       platform->removeNativeEventFilter(this);
   }
@@ -38,6 +38,8 @@ class ForeignDestroyWatch : public QObject, public QAbstractNativeEventFilter {
 }  // namespace
 
 void CloseWhenDestroyedElsewhere(QWidget& window) {
-  if (qApp->nativeInterface<QNativeInterface::QX11Application>() == nullptr) return;
-  new ForeignDestroyWatch(window);
+  const auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+  // The offscreen platform answers for X11 without a connection.
+  if (x11 == nullptr || x11->connection() == nullptr) return;
+  new TForeignDestroyWatch(window);
 }
