@@ -15,10 +15,10 @@ enum class FileMode { Closed, Input, Output };
 // How the handle moves bytes through its open descriptor: the operating system's calls unless a
 // caller puts others in their place.
 struct FileSteps {
-  TransferResult (*read)(int fd, void* buffer, size_t size) = ReadSome;
-  TransferResult (*write)(int fd, const void* buffer, size_t size) = WriteOnce;
+  TransferResult (*read)(NativeFile fd, void* buffer, size_t size) = ReadSome;
+  TransferResult (*write)(NativeFile fd, const void* buffer, size_t size) = WriteOnce;
   // The descriptor is gone afterwards whatever it reports; returns the error number or 0.
-  int (*close)(int fd) = CloseDescriptor;
+  int (*close)(NativeFile fd) = CloseDescriptor;
 };
 
 struct TextFile {

@@ -3,34 +3,45 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
+
+// The system's handle of an open file, held as a number wide enough for any system's kind:
+// negative for none.
+using NativeFile = std::intptr_t;
 
 // Closes `fd`; the descriptor is gone whatever it reports, so it is never retried. Returns the
 // error number of a close that reported a failure, or 0.
-int CloseDescriptor(int fd);
+int CloseDescriptor(NativeFile fd);
 
 // Owns one descriptor; closes it when destroyed.
 class FileDescriptor {
  public:
   FileDescriptor() = default;
-  explicit FileDescriptor(int fd) : fd_(fd) {}
+  explicit FileDescriptor(NativeFile fd) : fd_(fd) {}
   FileDescriptor(FileDescriptor&& other) noexcept : fd_(other.Release()) {}
-  FileDescriptor& operator=(FileDescriptor&& other) noexcept;
+  FileDescriptor& operator=(FileDescriptor&& other) noexcept {
+    if (this != &other) {
+      CloseDescriptor(Release());
+      fd_ = other.Release();
+    }
+    return *this;
+  }
   FileDescriptor(const FileDescriptor&) = delete;
   FileDescriptor& operator=(const FileDescriptor&) = delete;
   ~FileDescriptor() { CloseDescriptor(Release()); }
 
-  int get() const { return fd_; }
+  NativeFile get() const { return fd_; }
   bool IsOpen() const { return fd_ >= 0; }
   // Gives the descriptor up to the caller, who closes it.
-  int Release() {
-    const int fd = fd_;
+  NativeFile Release() {
+    const NativeFile fd = fd_;
     fd_ = -1;
     return fd;
   }
 
  private:
-  int fd_ = -1;
+  NativeFile fd_ = -1;
 };
 
 struct OpenResult {
@@ -53,6 +64,6 @@ OpenResult OpenExistingForReading(const std::string& name);
 OpenResult CreateForWriting(const std::string& name);
 
 // One read of up to `size` bytes; 0 bytes at the end of the file.
-TransferResult ReadSome(int fd, void* buffer, size_t size);
+TransferResult ReadSome(NativeFile fd, void* buffer, size_t size);
 // One write of `size` bytes (a short write reports the bytes written and no error).
-TransferResult WriteOnce(int fd, const void* buffer, size_t size);
+TransferResult WriteOnce(NativeFile fd, const void* buffer, size_t size);

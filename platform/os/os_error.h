@@ -1,5 +1,5 @@
 // Failures of the operating system, told by the number Windows gives the same refusal, so that
-// everything above this layer sees one set of numbers.
+// everything above this layer sees one set of numbers. On Windows they are the system's own.
 #pragma once
 
 namespace os_error {
@@ -20,6 +20,3 @@ constexpr int kDiskFull = 112;
 constexpr int kIoDevice = 1117;
 constexpr int kCantResolveFilename = 1921;
 }  // namespace os_error
-
-// The Windows number of the refusal that `errno_value` reports.
-int OsErrorFromErrno(int errno_value);

@@ -12,7 +12,8 @@ class TempDir {
   TempDir& operator=(const TempDir&) = delete;
 
   const std::string& path() const { return path_; }
-  std::string File(std::string_view name) const { return path_ + "/" + std::string(name); }
+  // The path of `name` in the folder, with the system's separator.
+  std::string File(std::string_view name) const;
   // Writes `bytes` to the file `name` in the folder and returns its path.
   std::string Write(std::string_view name, std::string_view bytes) const;
 
@@ -22,6 +23,3 @@ class TempDir {
 
 // Reads a whole file ("" if it cannot); `exists` tells whether it could be opened.
 std::string ReadFileBytes(const std::string& path, bool* exists = nullptr);
-
-// The descriptors this process has open.
-int OpenDescriptorCount();

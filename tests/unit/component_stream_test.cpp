@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QByteArray>
-
 #include "errors/exceptions.h"
 #include "platform/os/resources.h"
 #include "platform/stream/component_stream.h"
@@ -64,15 +62,13 @@ StreamComponent ExpectedMainWindow() {
 }
 
 std::vector<uint8_t> EmbeddedDescription() {
-  const std::optional<QByteArray> bytes = FindResource("rcdata", "tForm1");
-  if (!bytes) return {};
-  return std::vector<uint8_t>(bytes->begin(), bytes->end());
+  return ReadResource("rcdata", "tForm1").value_or(std::vector<uint8_t>{});
 }
 
 TEST(MainWindowDescription, IsEmbeddedAndFoundWithoutRegardToCase) {
   EXPECT_EQ(EmbeddedDescription().size(), 463u);
-  EXPECT_TRUE(FindResource("RCDATA", "TFORM1").has_value());
-  EXPECT_FALSE(FindResource("RCDATA", "TFORM2").has_value());
+  EXPECT_TRUE(ReadResource("RCDATA", "TFORM1").has_value());
+  EXPECT_FALSE(ReadResource("RCDATA", "TFORM2").has_value());
 }
 
 TEST(MainWindowDescription, DecodesToTheDesignedContent) {

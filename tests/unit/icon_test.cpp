@@ -1,38 +1,39 @@
 #include <gtest/gtest.h>
 
-#include <QByteArray>
-
-#include <cstring>
+#include <algorithm>
+#include <cstdint>
+#include <vector>
 
 #include "platform/os/resources.h"
 
 namespace {
 
-uint32_t Le(const QByteArray& b, qsizetype at, int width) {
+uint32_t Le(const std::vector<uint8_t>& b, size_t at, int width) {
   uint32_t v = 0;
-  for (int i = 0; i < width; ++i)
-    v |= static_cast<uint32_t>(static_cast<uint8_t>(b[at + i])) << (8 * i);
+  for (int i = 0; i < width; ++i) v |= static_cast<uint32_t>(b[at + i]) << (8 * i);
   return v;
 }
 
 TEST(ProgramIcon, IsOneGroupOfSixSquareImagesWithAlpha) {
-  const std::optional<QByteArray> ico = FindResource("icon", "mainicon");
+  const std::optional<std::vector<uint8_t>> ico = ReadResource("icon", "mainicon");
   ASSERT_TRUE(ico.has_value());
-  ASSERT_GE(ico->size(), 6);
+  ASSERT_GE(ico->size(), 6u);
   EXPECT_EQ(Le(*ico, 2, 2), 1u);  // an icon, not a cursor
   ASSERT_EQ(Le(*ico, 4, 2), 6u);
   const uint32_t sizes[] = {256, 128, 64, 48, 32, 16};
   for (int i = 0; i < 6; ++i) {
-    const qsizetype entry = 6 + 16 * i;
+    const size_t entry = 6 + 16 * i;
     const uint32_t n = sizes[i];
     EXPECT_EQ(Le(*ico, entry, 1), n % 256) << n;
     EXPECT_EQ(Le(*ico, entry + 1, 1), n % 256) << n;
     EXPECT_EQ(Le(*ico, entry + 6, 2), 32u) << n;
     const uint32_t length = Le(*ico, entry + 8, 4), offset = Le(*ico, entry + 12, 4);
-    ASSERT_LE(static_cast<qsizetype>(offset + length), ico->size()) << n;
-    const QByteArray image = ico->mid(offset, length);
+    ASSERT_LE(size_t{offset} + length, ico->size()) << n;
+    const std::vector<uint8_t> image(ico->begin() + offset, ico->begin() + offset + length);
     if (n == 256) {
-      EXPECT_TRUE(image.startsWith("\x89PNG\r\n\x1a\n")) << "the 256 image is stored as PNG";
+      const uint8_t png[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+      EXPECT_TRUE(image.size() >= sizeof png && std::equal(png, png + sizeof png, image.begin()))
+          << "the 256 image is stored as PNG";
       continue;
     }
     EXPECT_EQ(Le(image, 0, 4), 40u) << n;   // a device-independent bitmap header

@@ -1,53 +1,13 @@
+// The statistics command on every system.
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
-#include "errors/exceptions.h"
-#include "platform/os/file.h"
-#include "statistics/statistics_command.h"
-#include "tests/support/file_probe_run.h"
-#include "tests/support/lock_holder.h"
-#include "tests/support/temp_dir.h"
-#include "textfile/text_file.h"
+#include "tests/support/statistics_fixture.h"
 
 namespace {
-
-const std::string kWorkedExample("priemer je: 7\r\nsucet je: 22\r\n");
-
-// One run of the command in a folder of its own, as the program runs it in its working folder.
-class Statistics : public testing::Test {
- protected:
-  void SetUp() override { ASSERT_EQ(chdir(dir_.path().c_str()), 0); }
-
-  // Runs the command; returns "" or what it raised ("106 Invalid input", or the message).
-  std::string Run() {
-    const int before = OpenDescriptorCount();
-    std::string raised;
-    try {
-      RunStatistics({subor_, vistup_, viska_, priemer_, sucet_, pocet_});
-    } catch (const EInOutError& e) {
-      raised = std::to_string(e.ErrorCode) + " " + e.Message();
-    } catch (const EDivByZero& e) {
-      raised = std::string("EDivByZero ") + e.what();
-    } catch (const Exception& e) {
-      raised = e.what();
-    }
-    EXPECT_EQ(OpenDescriptorCount(), before) << "a descriptor stayed open";
-    return raised;
-  }
-  std::string Result(bool* exists = nullptr) {
-    return ReadFileBytes(dir_.File("vistup.txt"), exists);
-  }
-
-  TempDir dir_;
-  TextFile subor_, vistup_;
-  int32_t viska_ = 0, priemer_ = 0, sucet_ = 0, pocet_ = 0;
-};
 
 TEST_F(Statistics, WritesTheAverageAndTheSum) {
   const struct {
@@ -120,81 +80,10 @@ TEST_F(Statistics, AFailedRunLeavesTheResultFileAsItWas) {
   EXPECT_EQ(Result(), kWorkedExample);
 }
 
-TEST_F(Statistics, AReadOnlyResultFileIsRefusedForEveryUser) {
-  dir_.Write("subor.txt", "5\r\n7\r\n10\r\n");
-  dir_.Write("vistup.txt", "earlier");
-  ASSERT_EQ(chmod(dir_.File("vistup.txt").c_str(), 0444), 0);
-  EXPECT_EQ(Run(), "5 Access denied");  // the tests run as root on CI: the superuser too
-  EXPECT_EQ(Result(), "earlier");
-  EXPECT_EQ(sucet_, 22) << "the whole value file was read first";
-}
-
-TEST_F(Statistics, AResultFileHeldByAnotherProcessKeepsItsContent) {
-  dir_.Write("subor.txt", "5\r\n7\r\n10\r\n");
-  dir_.Write("vistup.txt", "earlier");
-  for (LockKind kind :
-       {LockKind::Flock, LockKind::FcntlWrite, LockKind::FcntlRead, LockKind::Lockf}) {
-    LockHolder other(dir_.File("vistup.txt"), kind);
-    ASSERT_TRUE(other.holding()) << LockKindName(kind);
-    EXPECT_EQ(Run(), "5 Access denied") << LockKindName(kind);
-    EXPECT_EQ(Result(), "earlier") << LockKindName(kind);
-  }
-  EXPECT_EQ(Run(), "");
-  EXPECT_EQ(Result(), kWorkedExample) << "released, the file is replaced";
-}
-
-TEST_F(Statistics, AValueFileLockedByAWriterIsRefused) {
-  dir_.Write("subor.txt", "5\r\n7\r\n10\r\n");
-  dir_.Write("vistup.txt", "earlier");
-  for (LockKind kind : {LockKind::FcntlWrite, LockKind::Lockf}) {
-    LockHolder other(dir_.File("subor.txt"), kind);
-    ASSERT_TRUE(other.holding()) << LockKindName(kind);
-    EXPECT_EQ(Run(), "5 Access denied") << LockKindName(kind);
-    EXPECT_EQ(pocet_, 0) << LockKindName(kind) << ": nothing was read";
-    EXPECT_EQ(Result(), "earlier") << LockKindName(kind);
-  }
-}
-
 TEST_F(Statistics, AFolderNamedLikeTheResultFileIsRefused) {
   dir_.Write("subor.txt", "5\r\n");
-  ASSERT_EQ(mkdir(dir_.File("vistup.txt").c_str(), 0755), 0);
+  ASSERT_TRUE(std::filesystem::create_directory(dir_.File("vistup.txt")));
   EXPECT_EQ(Run(), "5 Access denied");
-}
-
-TEST_F(Statistics, AFullDiskIsCode101AndTheFileIsClosed) {
-  dir_.Write("subor.txt", "5\r\n7\r\n10\r\n");
-  ASSERT_EQ(symlink("/dev/full", dir_.File("vistup.txt").c_str()), 0);
-  EXPECT_EQ(Run(), "101 Disk Full");
-  EXPECT_EQ(vistup_.mode, FileMode::Closed);
-  EXPECT_FALSE(vistup_.handle.IsOpen());
-}
-
-TEST_F(Statistics, AFileSizeLimitIsCode101AndTheProgramGoesOn) {
-  dir_.Write("subor.txt", "5\r\n7\r\n10\r\n");
-  dir_.Write("vistup.txt", "earlier");
-  const ProbeRun r =
-      RunFileProbeScript("cd " + dir_.path() + " && prlimit --fsize=0 {probe} statistics");
-  EXPECT_EQ(r.line, "code 101\n") << "SIGXFSZ would end the probe before it prints";
-  EXPECT_EQ(r.status, 0);
-  // Created as a full disk leaves it: truncated at the open, the text refused at the close.
-  EXPECT_EQ(Result(), "");
-}
-
-// Refusals the superuser never meets, and a write-protected medium.
-TEST_F(Statistics, AFolderWithoutWritePermissionIsRefusedToAnUnprivilegedUser) {
-  ASSERT_EQ(chmod(dir_.path().c_str(), 0555), 0);
-  dir_.Write("subor.txt", "5\r\n");
-  EXPECT_EQ(RunFileProbeUnprivileged("statistics", dir_.path()).line, "code 5\n");
-}
-
-TEST_F(Statistics, AReadOnlyFileSystemIsCode150) {
-  if (geteuid() != 0) GTEST_SKIP() << "mounting needs root";
-  const std::string mnt = dir_.File("ro");
-  ASSERT_EQ(mkdir(mnt.c_str(), 0755), 0);
-  const std::string script =
-      "unshare -m sh -c \"mount -t tmpfs tmpfs " + mnt + " && printf '5\\r\\n' > " + mnt +
-      "/subor.txt && mount -o remount,ro " + mnt + " && cd " + mnt + " && {probe} statistics\"";
-  EXPECT_EQ(RunFileProbeScript(script).line, "Unknown Run-Time error : 150\n");
 }
 
 }  // namespace

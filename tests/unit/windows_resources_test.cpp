@@ -10,6 +10,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -17,7 +18,7 @@
 
 namespace {
 
-constexpr int kRcData = 10, kIcon = 3, kGroupIcon = 14, kManifest = 24;
+constexpr int kRcData = 10, kIcon = 3, kGroupIcon = 14, kVersion = 16, kManifest = 24;
 
 // A resource's type or name: a number, or a string.
 using Key = std::variant<int, std::u16string>;
@@ -187,9 +188,39 @@ TEST_F(WindowsResources, HoldTheDesignedManifestAsTypeTwentyFourIdOne) {
   EXPECT_TRUE(as_invoker) << "runs as the invoking user, without UI access";
 }
 
+// The text after `key` in a version block: the key, its NUL, padding to four bytes, the value.
+std::u16string VersionString(const QByteArray& block, std::u16string_view key) {
+  const QByteArray wanted(reinterpret_cast<const char*>(key.data()),
+                          static_cast<qsizetype>(2 * key.size() + 2));  // with its NUL
+  qsizetype at = block.indexOf(wanted);
+  if (at < 0) return u"(missing)";
+  at = (at + wanted.size() + 3) & ~qsizetype{3};
+  std::u16string value;
+  for (; at + 2 <= block.size() && Le(block, at, 2) != 0; at += 2)
+    value += static_cast<char16_t>(Le(block, at, 2));
+  return value;
+}
+
+TEST_F(WindowsResources, HoldTheVersionOneZeroZeroOfTheProductChart) {
+  const std::optional<QByteArray> version = Find(kVersion, 1);
+  ASSERT_TRUE(version.has_value());
+  // The fixed part: its signature, then the file's and the product's version as 16-bit parts.
+  const qsizetype fixed = version->indexOf(QByteArray("\xbd\x04\xef\xfe", 4));
+  ASSERT_GE(fixed, 0);
+  EXPECT_EQ(Le(*version, fixed + 8, 4), 0x00010000u);   // 1.0
+  EXPECT_EQ(Le(*version, fixed + 12, 4), 0u);           // .0.0
+  EXPECT_EQ(Le(*version, fixed + 16, 4), 0x00010000u);  // product 1.0
+  EXPECT_EQ(Le(*version, fixed + 20, 4), 0u);
+  EXPECT_EQ(Le(*version, fixed + 36, 4), 1u);  // an application
+  EXPECT_TRUE(VersionString(*version, u"ProductName") == u"chart");
+  EXPECT_TRUE(VersionString(*version, u"ProductVersion") == u"1.0.0");
+  EXPECT_TRUE(VersionString(*version, u"FileVersion") == u"1.0.0");
+  EXPECT_TRUE(VersionString(*version, u"OriginalFilename") == u"chart.exe");
+}
+
 TEST_F(WindowsResources, HoldNothingElse) {
-  // Six images, their group, the window description and the manifest.
-  EXPECT_EQ(resources_.size(), 9u);
+  // Six images, their group, the window description, the manifest and the version.
+  EXPECT_EQ(resources_.size(), 10u);
 }
 
 TEST(ResFileReader, RefusesWhatIsNotAResFile) {

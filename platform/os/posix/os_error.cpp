@@ -1,3 +1,5 @@
+#include "platform/os/posix/errno_error.h"
+
 #include "platform/os/os_error.h"
 
 #include <cerrno>

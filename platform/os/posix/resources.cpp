@@ -16,3 +16,9 @@ std::optional<QByteArray> FindResource(std::string_view type, std::string_view n
   }
   return std::nullopt;
 }
+
+std::optional<std::vector<uint8_t>> ReadResource(std::string_view type, std::string_view name) {
+  const std::optional<QByteArray> bytes = FindResource(type, name);
+  if (!bytes) return std::nullopt;
+  return std::vector<uint8_t>(bytes->begin(), bytes->end());
+}

@@ -8,6 +8,7 @@
 #include <cerrno>
 
 #include "platform/os/os_error.h"
+#include "platform/os/posix/errno_error.h"
 
 namespace {
 
@@ -76,17 +77,9 @@ TransferResult Transfer(Call call) {
 
 }  // namespace
 
-int CloseDescriptor(int fd) {
+int CloseDescriptor(NativeFile fd) {
   if (fd < 0) return 0;
-  return ::close(fd) == 0 || errno == EINTR ? 0 : LastError();
-}
-
-FileDescriptor& FileDescriptor::operator=(FileDescriptor&& other) noexcept {
-  if (this != &other) {
-    CloseDescriptor(Release());
-    fd_ = other.Release();
-  }
-  return *this;
+  return ::close(static_cast<int>(fd)) == 0 || errno == EINTR ? 0 : LastError();
 }
 
 OpenResult OpenExistingForReading(const std::string& name) {
@@ -113,10 +106,10 @@ OpenResult CreateForWriting(const std::string& name) {
   return r;
 }
 
-TransferResult ReadSome(int fd, void* buffer, size_t size) {
-  return Transfer([&] { return ::read(fd, buffer, size); });
+TransferResult ReadSome(NativeFile fd, void* buffer, size_t size) {
+  return Transfer([&] { return ::read(static_cast<int>(fd), buffer, size); });
 }
 
-TransferResult WriteOnce(int fd, const void* buffer, size_t size) {
-  return Transfer([&] { return ::write(fd, buffer, size); });
+TransferResult WriteOnce(NativeFile fd, const void* buffer, size_t size) {
+  return Transfer([&] { return ::write(static_cast<int>(fd), buffer, size); });
 }

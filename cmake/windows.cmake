@@ -1,0 +1,57 @@
+# The Windows build, on the Windows API alone. The window system's half of the platform layer
+# is not built here yet; what is: the error kinds, the operating-system layer, the text-file
+# handle, the statistics command, the component stream, and the executable's resources.
+enable_language(RC)
+# The system's wide calls throughout; windows.h without its rarely used parts and its min and max.
+add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX)
+
+# The window description and the icon are made by the build's own programs, which run on the
+# machine that builds: they come from a build for it (scripts/build-windows makes one).
+set(CHART_HOST_TOOLS "" CACHE PATH "Build folder of this project for the building machine")
+if(NOT CHART_HOST_TOOLS)
+  message(FATAL_ERROR "CHART_HOST_TOOLS must name a build folder for this machine (with formc and make_icon)")
+endif()
+set(FORMC ${CHART_HOST_TOOLS}/tools/formc)
+set(MAKE_ICON ${CHART_HOST_TOOLS}/tools/make_icon)
+
+add_subdirectory(errors)
+add_subdirectory(platform/os)
+add_subdirectory(textfile)
+add_subdirectory(statistics)
+
+# Written once for both systems: they need no window system.
+add_library(chart_stream STATIC platform/stream/component_stream.cpp)
+target_link_libraries(chart_stream PUBLIC chart_errors)
+add_library(chart_form_text STATIC tools/form_text.cpp)
+target_link_libraries(chart_form_text PUBLIC chart_stream)
+
+set(RESOURCE_DIR ${PROJECT_BINARY_DIR}/resources)
+set(FORM_STREAM ${RESOURCE_DIR}/TFORM1)
+set(ICON_FILE ${RESOURCE_DIR}/icon/chart.ico)
+set(MANIFEST_FILE ${PROJECT_SOURCE_DIR}/app/resources/chart.manifest)
+add_custom_command(
+  OUTPUT ${FORM_STREAM}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${RESOURCE_DIR}
+  COMMAND ${FORMC} ${PROJECT_SOURCE_DIR}/mainwindow/form1.chartwin ${FORM_STREAM}
+  DEPENDS ${FORMC} ${PROJECT_SOURCE_DIR}/mainwindow/form1.chartwin
+  COMMENT "Compiling the window description")
+add_custom_command(
+  OUTPUT ${ICON_FILE}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${RESOURCE_DIR}/icon
+  COMMAND ${MAKE_ICON} ${RESOURCE_DIR}/icon
+  DEPENDS ${MAKE_ICON}
+  COMMENT "Drawing the program icon")
+
+# The program's resources, linked into every executable that reads them back.
+set(WINDOWS_RC ${RESOURCE_DIR}/chart.rc)
+configure_file(app/resources/chart.rc.in ${WINDOWS_RC} @ONLY)
+add_custom_target(chart_resource_files DEPENDS ${FORM_STREAM} ${ICON_FILE})
+add_library(chart_resources OBJECT ${WINDOWS_RC})
+set_source_files_properties(${WINDOWS_RC} PROPERTIES
+  OBJECT_DEPENDS "${FORM_STREAM};${ICON_FILE};${MANIFEST_FILE}")
+add_dependencies(chart_resources chart_resource_files)
+
+if(CHART_TESTS)
+  enable_testing()
+  add_subdirectory(tests/windows)
+endif()
