@@ -22,6 +22,7 @@
 #include "platform/widgets/click_delivery.h"
 #include "platform/widgets/deferred_work.h"
 #include "platform/widgets/error_dialog.h"
+#include "platform/widgets/failure.h"
 #include "platform/widgets/title.h"
 #include "platform/widgets/x11/display_connection.h"
 #include "platform/widgets/x11/empty_window_class.h"
@@ -133,29 +134,6 @@ QIcon LoadIconGroup(const QByteArray& bytes) {
     if (!image.isNull()) icon.addPixmap(QPixmap::fromImage(image));
   }
   return icon;
-}
-
-struct TFailure {
-  bool silent;
-  std::string message;
-};
-
-TFailure FailureOf(const std::exception_ptr& error) {
-  try {
-    std::rethrow_exception(error);
-  } catch (const Exception* e) {
-    return {dynamic_cast<const EAbort*>(e) != nullptr, e->Message()};
-  } catch (const EAbort&) {
-    return {true, {}};
-  } catch (const Exception& e) {
-    return {false, e.Message()};
-  } catch (const std::bad_alloc&) {
-    return {false, OutOfMemoryError().Message()};
-  } catch (const std::exception& e) {
-    return {false, e.what()};
-  } catch (...) {
-    return {false, "Unknown exception"};
-  }
 }
 
 }  // namespace
@@ -275,22 +253,6 @@ void TApplication::Terminate() {
   terminated_ = true;
   QCoreApplication::exit(0);
 }
-
-namespace {
-
-bool IsOutOfMemory(const std::exception_ptr& error) {
-  try {
-    std::rethrow_exception(error);
-  } catch (const std::bad_alloc&) {
-    return true;
-  } catch (const EOutOfMemory*) {
-    return true;
-  } catch (...) {
-    return false;
-  }
-}
-
-}  // namespace
 
 void TApplication::HandleException(TObject*) {
   // Reporting may need the memory whose lack it reports.

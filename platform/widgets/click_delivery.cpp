@@ -14,14 +14,17 @@ void SetFailureReporter(TFailureReporter reporter) {
   failure_reporter = reporter;
 }
 
+void ReportFailure() {
+  if (failure_reporter == nullptr) std::terminate();
+  failure_reporter();
+}
+
 void DeliverClick(const TNotifyEvent& handler, TObject* Sender) {
   if (!handler) return;
   try {
     handler(Sender);
   } catch (...) {
-    // Without an application there is nobody to report to, and nothing may cross the dispatch.
-    if (failure_reporter == nullptr) std::terminate();
-    failure_reporter();
+    ReportFailure();
   }
   CompleteDeferredWork();
 }

@@ -4,5 +4,6 @@
 #include <string_view>
 
 // The application title made from the executable's path: at most its first 255 characters, the
-// part after the last "/", cut before its last "." if it has one.
-std::string TitleFromExecutablePath(std::string_view path);
+// part after the last of the system's separators ("/" on Linux, "\\" and ":" on Windows), cut
+// before its last "." if it has one.
+std::string TitleFromExecutablePath(std::string_view path, std::string_view separators = "/");
