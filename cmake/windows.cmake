@@ -57,6 +57,7 @@ add_library(chart_widgets STATIC
   platform/widgets/deferred_work.cpp
   platform/widgets/failure.cpp
   platform/widgets/form_reader.cpp
+  platform/widgets/property_value.cpp
   platform/widgets/same_name.cpp
   platform/widgets/title.cpp
   platform/widgets/win32/application.cpp

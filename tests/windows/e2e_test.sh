@@ -53,6 +53,22 @@ e2e_wait_file "$E2E_SCRATCH/vistup.txt" 2
 e2e_expect "the result file's 29 bytes" "$(od -An -tx1 "$E2E_SCRATCH/vistup.txt" | tr -d ' \n')" \
   "707269656d6572206a653a20370d0a7375636574206a653a2032320d0a"
 
+# The window's keys. A click leaves the focus on Button1. Escape does nothing; Tab walks the tab
+# order round (Nakresli_graf, Memo1, Button1), and Enter runs the focused button.
+rm "$E2E_SCRATCH/vistup.txt"
+printf '5\r\n7\r\n' >"$E2E_SCRATCH/subor.txt"
+e2e_key Escape
+e2e_key Tab Tab Tab Return
+e2e_wait_file "$E2E_SCRATCH/vistup.txt" 2
+e2e_expect "Escape does nothing; three Tabs come back to Button1, Enter runs it" \
+  "$(tr '\r\n' '<>' <"$E2E_SCRATCH/vistup.txt")" "priemer je: 6<>sucet je: 12<>"
+e2e_expect "Escape leaves the program running" "$(e2e_running && echo running)" running
+# An arrow on a button moves the focus on round the tab order: Right from Button1 is
+# Nakresli_graf, and Space runs it: two bars.
+e2e_key Right space
+e2e_wait_area $ix $iy 615 393 "2 120"
+e2e_expect "Right moves from Button1 to Nakresli_graf, Space runs it" "$E2E_LAST" "2 120"
+
 rm "$E2E_SCRATCH/subor.txt"
 nakresli_graf
 dialog=$(e2e_wait_window "$title") || dialog=

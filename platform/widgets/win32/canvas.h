@@ -5,21 +5,7 @@
 
 #include <cstdint>
 
-using TColor = uint32_t;  // $BBGGRR
-constexpr TColor clBlack = 0x000000;
-constexpr TColor clWhite = 0xFFFFFF;
-
-struct TRect {
-  int32_t Left = 0, Top = 0, Right = 0, Bottom = 0;
-};
-
-struct TBrush {
-  TColor Color = clWhite;
-};
-
-struct TPen {
-  TColor Color = clBlack;
-};
+#include "platform/widgets/canvas_tools.h"
 
 // What a canvas draws on, and is told what was drawn: the image control implements it.
 class TCanvasTarget {

@@ -3,17 +3,14 @@
 #include <windows.h>
 
 #include "errors/exceptions.h"
+#include "platform/widgets/property_value.h"
 
 int32_t TControl::IntegerOf(const StreamProperty& property) {
-  if (!property.value.IsInteger())
-    throw Exception("Invalid property value: " + property.name + " takes an integer");
-  return property.value.integer;
+  return IntegerValue(property);
 }
 
 const std::string& TControl::TextOf(const StreamProperty& property) {
-  if (property.value.type != StreamValue::Type::String)
-    throw Exception("Invalid property value: " + property.name + " takes a text");
-  return property.value.text;
+  return TextValue(property);
 }
 
 bool TControl::SetCommonProperty(const StreamProperty& p) {

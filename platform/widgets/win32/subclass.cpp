@@ -1,7 +1,8 @@
 #include "platform/widgets/win32/subclass.h"
 
-#include <commctrl.h>
 #include <windows.h>
+// after windows.h, which it needs
+#include <commctrl.h>
 
 #include <memory>
 
@@ -13,8 +14,12 @@ bool Plain() {
   return GetKeyState(VK_SHIFT) >= 0 && GetKeyState(VK_CONTROL) >= 0 && GetKeyState(VK_MENU) >= 0;
 }
 
+bool IsArrow(WPARAM key) {
+  return key == VK_LEFT || key == VK_RIGHT || key == VK_UP || key == VK_DOWN;
+}
+
 struct TKeys {
-  bool own_enter;
+  bool button;
   bool enter_down = false;
 };
 
@@ -26,13 +31,22 @@ LRESULT Keys(HWND window, UINT message, WPARAM wparam, LPARAM lparam, TKeys& key
       if (msg != nullptr && msg->message == WM_KEYDOWN) {
         if (wparam == VK_TAB || wparam == VK_ESCAPE)
           code &= ~(DLGC_WANTALLKEYS | DLGC_WANTTAB | DLGC_WANTMESSAGE);
-        else if (wparam == VK_RETURN && keys.own_enter)
+        else if (wparam == VK_RETURN && keys.button)
           code |= DLGC_WANTMESSAGE;
+        else if (IsArrow(wparam) && keys.button)
+          code |= DLGC_WANTARROWS;
       }
       return code;
     }
     case WM_KEYDOWN:
-      if (wparam == VK_RETURN && keys.own_enter) {
+      if (IsArrow(wparam) && keys.button) {
+        // On a button an arrow walks the tab order round; with another key held it does nothing.
+        if (Plain())
+          SetFocus(
+              GetNextDlgTabItem(GetParent(window), window, wparam == VK_LEFT || wparam == VK_UP));
+        return 0;
+      }
+      if (wparam == VK_RETURN && keys.button) {
         // Held down, the key repeats; only its first press counts.
         if (Plain() && (lparam & (1 << 30)) == 0) {
           keys.enter_down = true;
@@ -42,10 +56,10 @@ LRESULT Keys(HWND window, UINT message, WPARAM wparam, LPARAM lparam, TKeys& key
       }
       break;
     case WM_CHAR:
-      if (wparam == '\r' && keys.own_enter) return 0;
+      if (wparam == '\r' && keys.button) return 0;
       break;
     case WM_KEYUP:
-      if (wparam == VK_RETURN && keys.own_enter && keys.enter_down) {
+      if (wparam == VK_RETURN && keys.button && keys.enter_down) {
         keys.enter_down = false;
         SendMessageW(window, BM_SETSTATE, FALSE, 0);
         SendMessageW(GetParent(window), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(window), BN_CLICKED),
@@ -82,8 +96,8 @@ LRESULT CALLBACK KeysProcedure(HWND window, UINT message, WPARAM wparam, LPARAM 
 
 }  // namespace
 
-void TakeKeys(TWindowHandle control, bool own_enter) {
-  auto keys = std::make_unique<TKeys>(TKeys{own_enter});
+void TakeKeys(TWindowHandle control, bool button) {
+  auto keys = std::make_unique<TKeys>(TKeys{button});
   if (SetWindowSubclass(static_cast<HWND>(control), KeysProcedure, 1,
                         reinterpret_cast<DWORD_PTR>(keys.get())))
     keys.release();  // freed when the window goes

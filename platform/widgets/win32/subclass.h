@@ -3,6 +3,7 @@
 
 #include "platform/widgets/win32/control.h"
 
-// Tab and Escape go to the window (Tab moves the focus, Escape does nothing); Enter comes to the
-// control itself when `own_enter`, which then runs a button's click when Enter is released.
-void TakeKeys(TWindowHandle control, bool own_enter);
+// Tab and Escape go to the window (Tab moves the focus, Escape does nothing). A button
+// (`button`) takes Enter, and runs its click when Enter is released, and the arrows, which walk
+// the tab order round.
+void TakeKeys(TWindowHandle control, bool button);
