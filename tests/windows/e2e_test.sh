@@ -88,4 +88,16 @@ e2e_wait_focus "$dialog"
 e2e_key Tab space
 e2e_wait_exit
 e2e_expect "Cancel ends the program with 0" "$E2E_STATUS" 0
+
+# The title is the executable's name after the last "\", cut before its last ".".
+cp "$exe" "$E2E_TMP/Graf.v2.exe"
+printf '#!/bin/sh\nexec wine "%s"\n' "$E2E_TMP/Graf.v2.exe" >"$launcher"
+e2e_open "$launcher"
+nakresli_graf
+dialog=$(e2e_wait_window "Graf.v2") || dialog=
+e2e_expect "Graf.v2.exe titles its error dialog Graf.v2" "$([[ -n $dialog ]] && echo open)" open
+e2e_wait_focus "$dialog"
+e2e_key Escape
+e2e_wait_exit
+e2e_expect "Escape answers Cancel: the program ends with 0" "$E2E_STATUS" 0
 e2e_finish
