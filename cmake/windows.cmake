@@ -58,6 +58,7 @@ add_library(chart_widgets STATIC
   platform/widgets/failure.cpp
   platform/widgets/form_reader.cpp
   platform/widgets/property_value.cpp
+  platform/widgets/run_program.cpp
   platform/widgets/same_name.cpp
   platform/widgets/title.cpp
   platform/widgets/win32/application.cpp

@@ -283,33 +283,12 @@ void TApplication::HandleException(TObject*) {
 
 void TApplication::ShowException(const std::string& raw) {
   if (messages_off_) return;
-  std::string message = raw;
-  if (!message.empty() && message.back() != '.') message += '.';
   if (!initialized_ || terminated_) return;
-  const std::string text =
-      message +
-      "\r\rPress OK to ignore and risk data corruption.\rPress Cancel to kill the program.";
+  const std::string text = ErrorDialogText(raw);
   QWidget* owner = QApplication::activeWindow();
   if (owner == nullptr) owner = main_form_;
   MakeErrorDialog();
   if (error_dialog_->Show(owner, Title(), text) == TDialogAnswer::Ok) return;
   messages_off_ = true;
   Terminate();
-}
-
-int TApplication::UnhandledFailure() {
-  if (messages_off_ || hook_busy_) _exit(0);
-  hook_busy_ = true;
-  HandleException(nullptr);
-  return messages_off_ ? 0 : 217;
-}
-
-int RunProgram(void (*steps)()) {
-  TApplication application;
-  try {
-    steps();
-  } catch (...) {
-    return application.UnhandledFailure();
-  }
-  return 0;
 }

@@ -33,3 +33,9 @@ bool IsOutOfMemory(const std::exception_ptr& error) {
     return false;
   }
 }
+
+std::string ErrorDialogText(std::string message) {
+  if (!message.empty() && message.back() != '.') message += '.';
+  return message +
+         "\r\rPress OK to ignore and risk data corruption.\rPress Cancel to kill the program.";
+}

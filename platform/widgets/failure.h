@@ -12,3 +12,6 @@ struct TFailure {
 
 TFailure FailureOf(const std::exception_ptr& error);
 bool IsOutOfMemory(const std::exception_ptr& error);
+// The error dialog's text for a failure's message: the message ending in a full stop, then what
+// OK and Cancel do, on lines started by carriage returns.
+std::string ErrorDialogText(std::string message);
