@@ -1,6 +1,6 @@
-# The Windows build, on the Windows API alone. The window system's half of the platform layer
-# is not built here yet; what is: the error kinds, the operating-system layer, the text-file
-# handle, the statistics command, the component stream, and the executable's resources.
+# The Windows build, on the Windows API alone: the program above the platform layer as it is, the
+# widget layer's win32/ side, the operating-system layer's win32/ side, and the executable's
+# resources; chart.exe, a GUI-subsystem program.
 enable_language(RC)
 # The system's wide calls throughout; windows.h without its rarely used parts and its min and max.
 add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX)
@@ -13,6 +13,15 @@ if(NOT CHART_HOST_TOOLS)
 endif()
 set(FORMC ${CHART_HOST_TOOLS}/tools/formc)
 set(MAKE_ICON ${CHART_HOST_TOOLS}/tools/make_icon)
+
+# The program includes the widget layer's headers by their common names; here those names lead
+# to the win32/ side (headers written in the build folder, found before the source tree).
+set(WIDGETS_API ${PROJECT_BINARY_DIR}/widgets_api)
+foreach(header application form button image canvas control error_dialog memo/memo)
+  file(CONFIGURE OUTPUT ${WIDGETS_API}/platform/widgets/${header}.h
+       CONTENT "#pragma once\n#include \"platform/widgets/win32/${header}.h\"\n")
+endforeach()
+include_directories(BEFORE ${WIDGETS_API})
 
 add_subdirectory(errors)
 add_subdirectory(platform/os)
@@ -42,6 +51,33 @@ add_custom_command(
   DEPENDS ${MAKE_ICON}
   COMMENT "Drawing the program icon")
 
+# The widget layer: what needs no window system written once, the rest on the Windows API.
+add_library(chart_widgets STATIC
+  platform/widgets/click_delivery.cpp
+  platform/widgets/deferred_work.cpp
+  platform/widgets/failure.cpp
+  platform/widgets/form_reader.cpp
+  platform/widgets/property_value.cpp
+  platform/widgets/run_program.cpp
+  platform/widgets/same_name.cpp
+  platform/widgets/title.cpp
+  platform/widgets/win32/application.cpp
+  platform/widgets/win32/button.cpp
+  platform/widgets/win32/canvas.cpp
+  platform/widgets/win32/control.cpp
+  platform/widgets/win32/error_dialog.cpp
+  platform/widgets/win32/form.cpp
+  platform/widgets/win32/image.cpp
+  platform/widgets/win32/memo/memo.cpp
+  platform/widgets/win32/subclass.cpp
+  platform/widgets/win32/window_text.cpp
+)
+target_link_libraries(chart_widgets PUBLIC chart_stream chart_os chart_errors comctl32 gdi32)
+
+add_subdirectory(barchart)
+add_library(chart_mainwindow STATIC mainwindow/form1.cpp mainwindow/form1_state.cpp)
+target_link_libraries(chart_mainwindow PUBLIC chart_barchart chart_statistics chart_widgets)
+
 # The program's resources, linked into every executable that reads them back.
 set(WINDOWS_RC ${RESOURCE_DIR}/chart.rc)
 configure_file(app/resources/chart.rc.in ${WINDOWS_RC} @ONLY)
@@ -50,6 +86,12 @@ add_library(chart_resources OBJECT ${WINDOWS_RC})
 set_source_files_properties(${WINDOWS_RC} PROPERTIES
   OBJECT_DEPENDS "${FORM_STREAM};${ICON_FILE};${MANIFEST_FILE}")
 add_dependencies(chart_resources chart_resource_files)
+
+# One executable, GUI subsystem, no DLL beside it.
+add_executable(chart WIN32 app/main.cpp)
+target_link_libraries(chart PRIVATE chart_resources chart_mainwindow)
+target_compile_definitions(chart PRIVATE CHART_APP_ID="net.chartapp.Chart")
+set_target_properties(chart PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
 if(CHART_TESTS)
   enable_testing()

@@ -19,6 +19,7 @@
 #include "platform/widgets/click_delivery.h"
 #include "platform/widgets/deferred_work.h"
 #include "platform/widgets/error_dialog.h"
+#include "platform/widgets/failure.h"
 #include "platform/widgets/icon_group.h"
 #include "platform/widgets/title.h"
 #include "platform/widgets/x11/display_connection.h"
@@ -125,27 +126,6 @@ void QuietMessages(QtMsgType type, const QMessageLogContext& context, const QStr
   std::abort();
 }
 
-struct TFailure {
-  bool silent;
-  std::string message;
-};
-
-TFailure FailureOf(const std::exception_ptr& error) {
-  try {
-    std::rethrow_exception(error);
-  } catch (const Exception* e) {
-    return {dynamic_cast<const EAbort*>(e) != nullptr, e->Message()};
-  } catch (const EAbort&) {
-    return {true, {}};
-  } catch (const Exception& e) {
-    return {false, e.Message()};
-  } catch (const std::bad_alloc&) {
-    return {false, OutOfMemoryError().Message()};
-  } catch (const std::exception& e) {
-    return {false, e.what()};
-  } catch (...) {
-    return {false, "Unknown exception"};
-  }
 }
 
 }  // namespace
@@ -282,18 +262,6 @@ void BringControlsUpToDate() {
   }
 }
 
-bool IsOutOfMemory(const std::exception_ptr& error) {
-  try {
-    std::rethrow_exception(error);
-  } catch (const std::bad_alloc&) {
-    return true;
-  } catch (const EOutOfMemory*) {
-    return true;
-  } catch (...) {
-    return false;
-  }
-}
-
 }  // namespace
 
 void TApplication::HandleException(TObject*) {
@@ -334,33 +302,12 @@ void TApplication::RetakeMemoryReserve() {
 
 void TApplication::ShowException(const std::string& raw) {
   if (messages_off_) return;
-  std::string message = raw;
-  if (!message.empty() && message.back() != '.') message += '.';
   if (!initialized_ || terminated_) return;
-  const std::string text =
-      message +
-      "\r\rPress OK to ignore and risk data corruption.\rPress Cancel to kill the program.";
+  const std::string text = ErrorDialogText(raw);
   QWidget* owner = QApplication::activeWindow();
   if (owner == nullptr) owner = main_form_;
   MakeErrorDialog();
   if (error_dialog_->Show(owner, Title(), text) == TDialogAnswer::Ok) return;
   messages_off_ = true;
   Terminate();
-}
-
-int TApplication::UnhandledFailure() {
-  if (messages_off_ || hook_busy_) _exit(0);
-  hook_busy_ = true;
-  HandleException(nullptr);
-  return messages_off_ ? 0 : 217;
-}
-
-int RunProgram(void (*steps)()) {
-  TApplication application;
-  try {
-    steps();
-  } catch (...) {
-    return application.UnhandledFailure();
-  }
-  return 0;
 }

@@ -5,24 +5,10 @@
 
 #include <cstdint>
 
+#include "platform/widgets/canvas_tools.h"
+
 class QImage;
 class QRect;
-
-using TColor = uint32_t;  // $BBGGRR
-constexpr TColor clBlack = 0x000000;
-constexpr TColor clWhite = 0xFFFFFF;
-
-struct TRect {
-  int32_t Left = 0, Top = 0, Right = 0, Bottom = 0;
-};
-
-struct TBrush {
-  TColor Color = clWhite;
-};
-
-struct TPen {
-  TColor Color = clBlack;
-};
 
 // What a canvas draws on, and is told what was drawn: the image control implements it.
 class TCanvasTarget {

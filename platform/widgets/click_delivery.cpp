@@ -14,15 +14,18 @@ void SetClickHooks(TClickHooks installed) {
   hooks = installed;
 }
 
+void ReportFailure() {
+  if (hooks.report == nullptr) std::terminate();
+  hooks.report();
+}
+
 void DeliverClick(const TNotifyEvent& handler, TObject* Sender) {
   if (!handler) return;
   if (hooks.before != nullptr) hooks.before();
   try {
     handler(Sender);
   } catch (...) {
-    // Without an application there is nobody to report to, and nothing may cross the dispatch.
-    if (hooks.report == nullptr) std::terminate();
-    hooks.report();
+    ReportFailure();
   }
   CompleteDeferredWork();
 }

@@ -15,6 +15,10 @@ struct TClickHooks {
 // The application installs its hooks while it exists, and empty ones when it is gone.
 void SetClickHooks(TClickHooks hooks);
 
+// Reports the failure being handled through the installed reporter (call it from a catch block);
+// without one there is nobody to report to, and nothing may cross the dispatch: it terminates.
+void ReportFailure();
+
 // Runs `handler` with `Sender`, reports what it raises, and completes the work the controls put
 // off while it ran.
 void DeliverClick(const TNotifyEvent& handler, TObject* Sender);

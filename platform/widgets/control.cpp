@@ -4,17 +4,7 @@
 #include <QWidget>
 
 #include "errors/exceptions.h"
-
-bool SameName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    const auto lower = [](char c) {
-      return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
-    };
-    if (lower(a[i]) != lower(b[i])) return false;
-  }
-  return true;
-}
+#include "platform/widgets/property_value.h"
 
 void TControl::SetName(std::string name) {
   name_ = std::move(name);
@@ -22,15 +12,11 @@ void TControl::SetName(std::string name) {
 }
 
 int32_t TControl::IntegerOf(const StreamProperty& property) {
-  if (!property.value.IsInteger())
-    throw Exception("Invalid property value: " + property.name + " takes an integer");
-  return property.value.integer;
+  return IntegerValue(property);
 }
 
 const std::string& TControl::TextOf(const StreamProperty& property) {
-  if (property.value.type != StreamValue::Type::String)
-    throw Exception("Invalid property value: " + property.name + " takes a text");
-  return property.value.text;
+  return TextValue(property);
 }
 
 bool TControl::SetCommonProperty(const StreamProperty& p) {

@@ -7,6 +7,7 @@
 
 #include "platform/stream/component_stream.h"
 #include "platform/widgets/object.h"
+#include "platform/widgets/same_name.h"
 
 class QWidget;
 class TControl;
@@ -45,5 +46,3 @@ class TControl : public TObject {
   std::string name_;
   int tab_order_ = -1;
 };
-
-bool SameName(std::string_view a, std::string_view b);

@@ -1,42 +1,12 @@
-// A window built from its description. Its class registers its control fields and handler
-// methods by name; the description refers to them, and to control classes, through these tables.
+// A window built from its description, through its class's tables (form_class.h).
 #pragma once
 
 #include <QWidget>
 
-#include <span>
-#include <string_view>
 #include <vector>
 
 #include "platform/widgets/control.h"
-
-struct TFieldEntry {
-  std::string_view name;
-  const TControlClass* type;
-  // Makes the field refer to `control`, which is of class `type`.
-  void (*bind)(TForm& form, TControl& control);
-};
-
-struct TMethodEntry {
-  std::string_view name;
-  TNotifyEntry entry;
-};
-
-struct TFormClass {
-  std::string_view name;
-  std::span<const TFieldEntry> fields;
-  std::span<const TMethodEntry> methods;
-};
-
-template <class Form, class Control, Control* Form::*Field>
-void BindField(TForm& form, TControl& control) {
-  static_cast<Form&>(form).*Field = &dynamic_cast<Control&>(control);
-}
-
-template <class Form, void (Form::*Method)(TObject*)>
-void CallMethod(TForm& form, TObject* Sender) {
-  (static_cast<Form&>(form).*Method)(Sender);
-}
+#include "platform/widgets/form_class.h"
 
 class TForm : public QWidget, public TControl {
  public:

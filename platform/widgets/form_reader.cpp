@@ -88,9 +88,7 @@ void ApplyFormDescription(TForm& form, const TFormClass& type, std::span<const u
 }
 
 void ReadFormDescription(TForm& form, const TFormClass& type) {
-  const std::optional<QByteArray> stream = FindResource("RCDATA", type.name);
+  const std::optional<std::vector<uint8_t>> stream = ReadResource("RCDATA", type.name);
   if (!stream) throw Exception("Resource not found: " + std::string(type.name));
-  ApplyFormDescription(form, type,
-                       std::span(reinterpret_cast<const uint8_t*>(stream->constData()),
-                                 static_cast<size_t>(stream->size())));
+  ApplyFormDescription(form, type, *stream);
 }

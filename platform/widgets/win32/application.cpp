@@ -1,0 +1,123 @@
+#include "platform/widgets/win32/application.h"
+
+#include <windows.h>
+// after windows.h, which it needs
+#include <commctrl.h>
+
+#include <cstdlib>
+#include <string_view>
+
+#include "platform/os/executable.h"
+#include "platform/os/signals.h"
+#include "platform/widgets/click_delivery.h"
+#include "platform/widgets/deferred_work.h"
+#include "platform/widgets/failure.h"
+#include "platform/widgets/title.h"
+
+TApplication* Application = nullptr;
+
+namespace {
+
+// Room enough for the error dialog to be shown, and the window to be painted, after memory ran
+// out.
+constexpr size_t kMemoryReserve = size_t{32} << 20;
+
+// Without a console, standard error is there only when whoever started the program gave one.
+void SayAndEnd(std::string_view line, int code) {
+  DWORD written = 0;
+  WriteFile(GetStdHandle(STD_ERROR_HANDLE), line.data(), static_cast<DWORD>(line.size()), &written,
+            nullptr);
+  std::_Exit(code);
+}
+
+}  // namespace
+
+TApplication::TApplication()
+    : title_(TitleFromExecutablePath(ExecutablePath(), "\\:")), memory_reserve_(kMemoryReserve) {
+  IgnoreWriteSignals();
+  Application = this;
+  SetClickHooks({nullptr, [] { Application->HandleException(nullptr); }});
+}
+
+TApplication::~TApplication() {
+  while (!components_.empty()) components_.pop_back();
+  if (Application == this) {
+    SetClickHooks({});
+    Application = nullptr;
+  }
+}
+
+void TApplication::Initialize() {
+  terminated_ = false;
+  // The system's buttons and edit box in the visual style the manifest asks for.
+  INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
+  InitCommonControlsEx(&controls);
+  initialized_ = true;
+}
+
+void TApplication::Adopt(std::unique_ptr<TForm> form) {
+  if (main_form_ == nullptr) {
+    main_form_ = form.get();
+    // Closing the main window ends the program.
+    main_form_->OnCloseRequest = [this] { Terminate(); };
+  }
+  components_.push_back(std::move(form));
+}
+
+void TApplication::Run() {
+  if (main_form_ != nullptr) main_form_->Show();
+  MSG message;
+  while (!terminated_) {
+    const BOOL got = GetMessageW(&message, nullptr, 0, 0);
+    if (got == 0 || got == -1) break;
+    // The dialog manager gives the window its keys: Tab and the arrows move the focus, Space
+    // presses the focused button.
+    const HWND top = GetAncestor(message.hwnd, GA_ROOT);
+    if (main_form_ != nullptr && top == static_cast<HWND>(main_form_->Handle()) &&
+        IsDialogMessageW(top, &message))
+      continue;
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+}
+
+void TApplication::Terminate() {
+  terminated_ = true;
+  PostQuitMessage(0);
+}
+
+void TApplication::HandleException(TObject*) {
+  // Reporting may need the memory whose lack it reports.
+  memory_reserve_.Release();
+  const std::exception_ptr error = std::current_exception();
+  const bool out_of_memory = error && IsOutOfMemory(error);
+  // A failure while another is being reported ends the program at once, showing nothing more;
+  // running out of memory there means the report itself could not be shown.
+  if (reporting_) {
+    if (out_of_memory) SayAndEnd("chart: out of memory: the error could not be shown\n", 217);
+    std::_Exit(0);
+  }
+  reporting_ = true;
+  if (!out_of_memory) CompleteDeferredWork();
+  ReleaseCapture();
+  const TFailure failure = error ? FailureOf(error) : TFailure{false, "Unknown exception"};
+  if (!failure.silent) {
+    // The dialog needs handles of its own, and the failure may be that none is left.
+    spare_descriptors_.Release();
+    ShowException(failure.message);
+    spare_descriptors_.Take();
+  }
+  memory_reserve_.Take();
+  reporting_ = false;
+}
+
+void TApplication::ShowException(const std::string& raw) {
+  if (messages_off_) return;
+  if (!initialized_ || terminated_) return;
+  const std::string text = ErrorDialogText(raw);
+  HWND owner = GetActiveWindow();
+  if (owner == nullptr && main_form_ != nullptr) owner = static_cast<HWND>(main_form_->Handle());
+  if (error_dialog_.Show(owner, Title(), text) == TDialogAnswer::Ok) return;
+  messages_off_ = true;
+  Terminate();
+}

@@ -1,0 +1,187 @@
+#include "platform/widgets/win32/form.h"
+
+#include <windows.h>
+
+#include <algorithm>
+
+#include "errors/exceptions.h"
+#include "platform/widgets/click_delivery.h"
+#include "platform/widgets/win32/window_text.h"
+
+namespace {
+
+constexpr wchar_t kWindowClass[] = L"TForm";
+constexpr DWORD kStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+
+// The window procedure is the event loop's catch point on Windows: nothing raised while a message
+// is handled crosses back into the system; it is reported as a click's failure is.
+LRESULT CALLBACK FormProcedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == WM_NCCREATE) {
+    const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lparam);
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+  }
+  auto* form = reinterpret_cast<TForm*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  if (form != nullptr && form->Handle() == window) {
+    try {
+      bool handled = true;
+      const intptr_t result = form->Message(message, wparam, lparam, handled);
+      if (handled) return result;
+    } catch (...) {
+      ReportFailure();
+      return 0;
+    }
+  }
+  return DefWindowProcW(window, message, wparam, lparam);
+}
+
+void RegisterFormClass() {
+  static const bool registered = [] {
+    WNDCLASSEXW c{};
+    c.cbSize = sizeof c;
+    c.style = CS_DBLCLKS;
+    c.lpfnWndProc = FormProcedure;
+    c.hInstance = GetModuleHandleW(nullptr);
+    c.hIcon = LoadIconW(c.hInstance, L"MAINICON");
+    c.hIconSm = static_cast<HICON>(LoadImageW(c.hInstance, L"MAINICON", IMAGE_ICON,
+                                              GetSystemMetrics(SM_CXSMICON),
+                                              GetSystemMetrics(SM_CYSMICON), 0));
+    c.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    c.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    c.lpszClassName = kWindowClass;
+    return RegisterClassExW(&c) != 0;
+  }();
+  if (!registered) throw Exception("Error creating window class");
+}
+
+// The desktop's message font, as the system's dialogs use.
+HFONT MessageFont() {
+  NONCLIENTMETRICSW metrics{};
+  metrics.cbSize = sizeof metrics;
+  if (SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0))
+    return CreateFontIndirectW(&metrics.lfMessageFont);
+  return nullptr;
+}
+
+}  // namespace
+
+TForm::TForm() {
+  RegisterFormClass();
+  window_ =
+      CreateWindowExW(0, kWindowClass, L"", kStyle, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+                      CW_USEDEFAULT, nullptr, nullptr, GetModuleHandleW(nullptr), this);
+  if (window_ == nullptr) throw Exception("Error creating window");
+  font_ = MessageFont();
+}
+
+TForm::~TForm() {
+  // The controls' windows go with the window; then the controls themselves.
+  DestroyWindow(static_cast<HWND>(window_));
+  owned_.clear();
+  if (font_ != nullptr) DeleteObject(static_cast<HFONT>(font_));
+}
+
+void TForm::SetProperty(const StreamProperty& p) {
+  // Width and Height are those of the client area, as ClientWidth and ClientHeight are; the frame
+  // is added outside.
+  if (SameName(p.name, "Caption")) {
+    SetWindowTextW(static_cast<HWND>(window_), WideText(TextOf(p)).c_str());
+  } else if (SameName(p.name, "ClientWidth")) {
+    SetCommonProperty({"Width", p.value});
+  } else if (SameName(p.name, "ClientHeight")) {
+    SetCommonProperty({"Height", p.value});
+  } else if (SameName(p.name, "LibVersion")) {
+    TextOf(p);  // stored with the window; nothing reads it
+  } else {
+    TControl::SetProperty(p);
+  }
+}
+
+// The client area's top-left corner at Left, Top, as on Linux.
+void TForm::BoundsChanged() {
+  const TBounds& b = Bounds();
+  RECT r{b.left, b.top, b.left + b.width, b.top + b.height};
+  AdjustWindowRectEx(&r, kStyle, FALSE, 0);
+  SetWindowPos(static_cast<HWND>(window_), nullptr, r.left, r.top, r.right - r.left,
+               r.bottom - r.top, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void TForm::ApplyTabOrder() {
+  tab_stops_.clear();
+  for (TControl* c : controls_)
+    if (c->TabOrder() >= 0 && c->Handle() != nullptr) tab_stops_.push_back(c);
+  std::stable_sort(tab_stops_.begin(), tab_stops_.end(),
+                   [](TControl* a, TControl* b) { return a->TabOrder() < b->TabOrder(); });
+  // The dialog manager walks the child windows in their z-order.
+  HWND after = HWND_TOP;
+  for (TControl* c : tab_stops_) {
+    SetWindowPos(static_cast<HWND>(c->Handle()), after, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    after = static_cast<HWND>(c->Handle());
+  }
+}
+
+void TForm::Show() {
+  ShowWindow(static_cast<HWND>(window_), SW_SHOWNORMAL);
+  SetForegroundWindow(static_cast<HWND>(window_));
+  UpdateWindow(static_cast<HWND>(window_));
+}
+
+TControl* TForm::ControlOf(TWindowHandle window) const {
+  for (TControl* c : controls_)
+    if (c->Handle() == window) return c;
+  return nullptr;
+}
+
+// Nothing names a control to start with, so the first one in tab order that can take the focus
+// gets it.
+void TForm::FocusFirst() {
+  for (TControl* c : tab_stops_) {
+    const HWND w = static_cast<HWND>(c->Handle());
+    if (IsWindowVisible(w) && IsWindowEnabled(w)) {
+      SetFocus(w);
+      return;
+    }
+  }
+}
+
+intptr_t TForm::Message(unsigned message, uintptr_t wparam, intptr_t lparam, bool& handled) {
+  const HWND window = static_cast<HWND>(window_);
+  switch (message) {
+    case WM_COMMAND:
+      if (lparam != 0) {
+        if (TControl* c = ControlOf(reinterpret_cast<TWindowHandle>(lparam)))
+          c->Notified(HIWORD(wparam));
+      }
+      // IDCANCEL from Escape, IDOK from Enter: the window has no such buttons.
+      return 0;
+    case WM_PAINT: {
+      PAINTSTRUCT paint;
+      const HDC dc = BeginPaint(window, &paint);
+      const RECT& r = paint.rcPaint;
+      const TBounds area{r.left, r.top, r.right - r.left, r.bottom - r.top};
+      for (TControl* c : controls_)
+        if (c->Handle() == nullptr) c->Paint(dc, area);
+      EndPaint(window, &paint);
+      return 0;
+    }
+    case WM_ACTIVATE:
+      if (LOWORD(wparam) == WA_INACTIVE) {
+        const HWND focus = GetFocus();
+        if (focus != nullptr && IsChild(window, focus)) saved_focus_ = focus;
+      }
+      handled = false;
+      return 0;
+    case WM_SETFOCUS:
+      if (saved_focus_ != nullptr && IsWindow(static_cast<HWND>(saved_focus_)))
+        SetFocus(static_cast<HWND>(saved_focus_));
+      else
+        FocusFirst();
+      return 0;
+    case WM_CLOSE:
+      if (OnCloseRequest) OnCloseRequest();
+      return 0;
+    default:
+      handled = false;
+      return 0;
+  }
+}

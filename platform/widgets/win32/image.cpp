@@ -1,0 +1,78 @@
+#include "platform/widgets/win32/image.h"
+
+#include <windows.h>
+
+#include <algorithm>
+
+#include "platform/widgets/win32/form.h"
+
+const TControlClass TImage::Class = {
+    "TImage", [](TForm& owner) -> TControl& { return owner.Own(std::make_unique<TImage>(owner)); }};
+
+// A 32-bit top-down bitmap selected into a memory context; the system makes it all zero: black.
+struct TImage::TPicture {
+  HDC dc = nullptr;
+  HBITMAP bitmap = nullptr;
+  HGDIOBJ previous = nullptr;
+
+  TPicture(int width, int height) {
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    dc = CreateCompatibleDC(nullptr);
+    if (dc == nullptr) return;
+    bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (bitmap != nullptr) previous = SelectObject(dc, bitmap);
+  }
+  ~TPicture() {
+    if (previous != nullptr) SelectObject(dc, previous);
+    if (bitmap != nullptr) DeleteObject(bitmap);
+    if (dc != nullptr) DeleteDC(dc);
+  }
+  TPicture(const TPicture&) = delete;
+  TPicture& operator=(const TPicture&) = delete;
+  bool Made() const { return previous != nullptr; }
+};
+
+TImage::TImage(TForm& owner) : owner_(owner) {}
+
+TImage::~TImage() = default;
+
+TCanvas& TImage::Canvas() {
+  if (!picture_ && Bounds().width > 0 && Bounds().height > 0) {
+    auto picture = std::make_unique<TPicture>(Bounds().width, Bounds().height);
+    if (picture->Made()) {
+      picture_ = std::move(picture);
+      SurfaceChanged(ClientRect());
+    }
+  }
+  return canvas_;
+}
+
+void* TImage::DrawingContext() {
+  return picture_ ? picture_->dc : nullptr;
+}
+
+void TImage::SurfaceChanged(const TRect& area) {
+  const TBounds& b = Bounds();
+  const RECT r{b.left + std::max(area.Left, 0), b.top + std::max(area.Top, 0),
+               b.left + std::min(area.Right, b.width), b.top + std::min(area.Bottom, b.height)};
+  InvalidateRect(static_cast<HWND>(owner_.Handle()), &r, FALSE);
+}
+
+void TImage::Paint(void* dc, const TBounds& area) {
+  if (!picture_) return;
+  const TBounds& b = Bounds();
+  const int left = std::max(area.left, b.left), top = std::max(area.top, b.top);
+  const int right = std::min(area.left + area.width, b.left + b.width);
+  const int bottom = std::min(area.top + area.height, b.top + b.height);
+  if (left >= right || top >= bottom) return;
+  GdiFlush();
+  BitBlt(static_cast<HDC>(dc), left, top, right - left, bottom - top, picture_->dc, left - b.left,
+         top - b.top, SRCCOPY);
+}
