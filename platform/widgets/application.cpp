@@ -126,8 +126,6 @@ void QuietMessages(QtMsgType type, const QMessageLogContext& context, const QStr
   std::abort();
 }
 
-}
-
 }  // namespace
 
 // Room enough for the error dialog to be shown, and the window to be painted, after memory ran
