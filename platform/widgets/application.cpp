@@ -25,6 +25,8 @@
 #include "platform/widgets/title.h"
 #include "platform/widgets/x11/display_connection.h"
 #include "platform/widgets/x11/empty_window_class.h"
+#include "platform/widgets/x11/foreign_destroy.h"
+#include "platform/widgets/x11/key_repeat.h"
 
 TApplication* Application = nullptr;
 
@@ -200,6 +202,7 @@ void TApplication::Initialize() {
   platform_started = true;
   QApplication::setApplicationName(QString::fromStdString(title_));
   if (title_.empty()) KeepWindowClassEmpty(*platform_);
+  AskForDetectableKeyRepeat(*platform_);
   QGuiApplication::setDesktopFileName(QString::fromStdString(desktop_file_name_));
   QGuiApplication::setQuitOnLastWindowClosed(false);
   InstallAccessibility();
@@ -253,6 +256,7 @@ void TApplication::Adopt(std::unique_ptr<TForm> form) {
     new TTerminateOnClose(*main_form_, *this);  // owned by the window
   }
   form->winId();  // the native window exists from here on, still hidden
+  CloseWhenDestroyedElsewhere(*form);
   components_.push_back(std::move(form));
 }
 

@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# A key held down, through real X input with the server's key repeat on and off, while two busy
+# loops keep the machine's cores busy: on a push button it clicks once, when it is let go; in the
+# text box it types again and again while the repeat is on. The text box is read through AT-SPI.
+#   held_keys_test.sh CHART_BINARY
+set -u
+source "$(dirname "$0")/harness.sh"
+atspi=$(dirname "$0")/atspi.py
+e2e_private_runtime
+e2e_start_display || exit 1
+e2e_enable_accessibility || { echo "FAILED: no accessibility bus"; exit 1; }
+e2e_scratch >/dev/null
+
+# Busy loops that end by themselves, so that nothing outlives the test.
+busy() {
+  local n
+  for n in 1 2; do timeout 20 bash -c 'while :; do :; done' & done
+}
+memo() { /usr/bin/python3 "$atspi" "$E2E_PID" text Memo1; }
+# The window handles its input in order: once Button1's click has written the result file, every
+# key sent before it has been handled too.
+settle() {
+  rm -f "$E2E_SCRATCH/vistup.txt"
+  e2e_click $((X + 272)) $((Y + 20))
+  e2e_wait_file "$E2E_SCRATCH/vistup.txt" 2
+}
+# hold KEY: presses KEY, keeps it down long enough for the server to repeat it many times (the
+# repeat starts after 660 ms and runs at 25 a second), and lets it go.
+hold() {
+  busy
+  xdotool keydown "$1"
+  sleep 2.5
+  held_text=$(memo)
+  xdotool keyup "$1"
+}
+
+printf '5\r\n' >"$E2E_SCRATCH/subor.txt"
+# Each case: the server's repeat, the key held on Nakresli_graf (which has the focus at start).
+for repeat in on off; do
+  for key in space Return; do
+    xset r "$repeat"
+    e2e_open "$1"
+    e2e_poll_equal "$E2E_LIMIT" Memo1 memo
+    hold "$key"
+    e2e_expect "repeat $repeat, $key held on Nakresli_graf: no click while it is down" "$held_text" Memo1
+    settle
+    e2e_poll_equal "$E2E_LIMIT" 'Memo1\n5\n' memo
+    e2e_expect "repeat $repeat, $key held on Nakresli_graf: one click when let go" "$E2E_LAST" 'Memo1\n5\n'
+    e2e_key alt+F4
+    e2e_wait_exit
+    e2e_expect "repeat $repeat: closing ends with 0" "$E2E_STATUS" 0
+  done
+done
+
+# In the text box a held letter types as long as it is down, when the server repeats it.
+for repeat in on off; do
+  xset r "$repeat"
+  e2e_open "$1"
+  e2e_poll_equal "$E2E_LIMIT" Memo1 memo
+  e2e_click $((X + 100)) $((Y + 420))  # into the text box, past its last line
+  e2e_key End
+  hold x
+  settle
+  typed=$(memo | tr -cd x | wc -c)
+  if [[ $repeat == on ]]; then
+    e2e_expect "repeat on: a held x types many" "$((typed > 5))" 1
+  else
+    e2e_expect "repeat off: a held x types one" "$typed" 1
+  fi
+  e2e_key alt+F4
+  e2e_wait_exit
+  e2e_expect "closing ends with 0" "$E2E_STATUS" 0
+done
+e2e_finish
