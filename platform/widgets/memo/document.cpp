@@ -15,6 +15,7 @@ void TMemoDocument::SetText(const QString& text) {
   store_.Insert(0, WithPlainBreaks(text));
   history_ = TEditHistory();
   caret_ = anchor_ = 0;
+  wanted_x_ = -1;
   for (TMemoDocumentObserver* o : observers_) o->TextReset();
 }
 

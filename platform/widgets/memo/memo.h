@@ -40,6 +40,7 @@ class TMemo : public QAbstractScrollArea, public TControl {
 
   // The whole text, lines separated by "\n".
   QString Text() const { return document_.Store().Text(); }
+  const TTextStore& Store() const { return document_.Store(); }
   qsizetype Length() const { return document_.Store().Length(); }
   // Line breaks plus one.
   qsizetype LineCount() const { return document_.Store().LineCount(); }

@@ -24,6 +24,8 @@ void AskForDetectableKeyRepeat(QApplication& platform) {
   const auto* x11 = platform.nativeInterface<QNativeInterface::QX11Application>();
   if (x11 == nullptr) return;
   xcb_connection_t* const c = x11->connection();
+  // Qt's offscreen platform answers as X11 without a connection.
+  if (c == nullptr) return;
   // The keyboard extension must be in use on the connection before it takes a request.
   const std::unique_ptr<xcb_xkb_use_extension_reply_t, FreeReply> use(xcb_xkb_use_extension_reply(
       c, xcb_xkb_use_extension(c, XCB_XKB_MAJOR_VERSION, XCB_XKB_MINOR_VERSION), nullptr));
