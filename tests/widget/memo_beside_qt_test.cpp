@@ -2,6 +2,7 @@
 // keys and clicks give the same text, caret and selection.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -291,6 +292,32 @@ TEST_F(MemoBesideQt, TheContextMenuIsQtsBoxs) {
   EXPECT_TRUE(ours.entries.join(' ').contains(
       "\t" + QKeySequence(QKeySequence::Redo).toString(QKeySequence::NativeText)))
       << ::testing::PrintToString(ours);
+}
+
+}  // namespace
+
+namespace {
+
+// What assistive tools read: the word and the row at every offset, and the text's attributes.
+TEST_F(MemoBesideQt, ToolsReadWordsRowsAndAttributesAsFromQtsBox) {
+  Start({"Memo1", "12", "-345 six  seven, eight", "", "  end"});
+  QAccessibleTextInterface* ours = QAccessible::queryAccessibleInterface(memo_)->textInterface();
+  QAccessibleTextInterface* qts = QAccessible::queryAccessibleInterface(qt_)->textInterface();
+  ASSERT_EQ(ours->characterCount(), qts->characterCount());
+  for (const auto type : {QAccessible::WordBoundary, QAccessible::LineBoundary}) {
+    for (int offset = 0; offset <= ours->characterCount(); ++offset) {
+      int s1 = -1, e1 = -1, s2 = -1, e2 = -1;
+      const QString a = ours->textAtOffset(offset, type, &s1, &e1);
+      const QString b = qts->textAtOffset(offset, type, &s2, &e2);
+      EXPECT_EQ(a, b) << "boundary " << type << " at " << offset;
+      EXPECT_EQ(std::make_pair(s1, e1), std::make_pair(s2, e2))
+          << "boundary " << type << " at " << offset;
+    }
+  }
+  int start = -1, end = -1, unused = 0;
+  EXPECT_EQ(ours->attributes(3, &start, &end), qts->attributes(3, &unused, &unused));
+  EXPECT_EQ(std::make_pair(start, end), std::make_pair(0, ours->characterCount()))
+      << "the same attributes hold for the whole text";
 }
 
 }  // namespace

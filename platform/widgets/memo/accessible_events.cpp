@@ -36,7 +36,7 @@ void TMemoAccessibleEvents::CaretChanged() {
   caret_ = caret;
   selection_start_ = start;
   selection_end_ = end;
-  if (!QAccessible::isActive()) return;
+  // Cheap to make; Qt drops them at once while no tool listens.
   if (selection_changed) {
     QAccessibleTextSelectionEvent selected(&box_, static_cast<int>(start), static_cast<int>(end));
     QAccessible::updateAccessibility(&selected);
