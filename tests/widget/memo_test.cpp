@@ -171,10 +171,17 @@ TEST_F(Memo, EditsGiveTheirText) {
        "abcMemo1",
        3,
        ""},
-      {"undo of a deletion",
+      {"undo of a run of Deletes",
        {"Memo1"},
        {K(Qt::Key_Delete), K(Qt::Key_Delete), K(Qt::Key_Z, kCtrl)},
-       "emo1",
+       "Memo1",
+       2,
+       ""},
+      {"undo of a Delete after a Backspace elsewhere",
+       {"Memo1"},
+       {K(Qt::Key_End), K(Qt::Key_Backspace), K(Qt::Key_Home), K(Qt::Key_Delete),
+        K(Qt::Key_Z, kCtrl)},
+       "Memo",
        1,
        ""},
       {"Down keeps the column",
@@ -378,6 +385,37 @@ TEST_F(Memo, AccessibilityToolsReadAndEditTheText) {
   ASSERT_NE(edit, nullptr);
   edit->insertText(2, "!");
   EXPECT_EQ(memo_->Text(), "ab!\ncd");
+  EXPECT_EQ(a->text(QAccessible::Value), "ab!\ncd") << "the value follows the text";
+}
+
+// The pieces before and after the one at an offset: the word or the row next to it, across line
+// breaks.
+TEST_F(Memo, AccessibilityToolsReadThePiecesNextToAnOffset) {
+  Start({"one  two", "", "three, four"});
+  QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(memo_)->textInterface();
+  const struct {
+    QAccessible::TextBoundaryType type;
+    int offset;
+    QString before, after;
+  } cases[] = {
+      {QAccessible::WordBoundary, 0, "", "two"},
+      {QAccessible::WordBoundary, 4, "", "two"},       // in the spaces after "one"
+      {QAccessible::WordBoundary, 6, "one", "three"},  // "two", past the empty line
+      {QAccessible::WordBoundary, 10, "two", ","},     // "three"
+      {QAccessible::WordBoundary, 15, "three", "four"},
+      {QAccessible::WordBoundary, 21, ",", ""},
+      {QAccessible::LineBoundary, 2, "", ""},
+      {QAccessible::LineBoundary, 9, "one  two", "three, four"},
+      {QAccessible::LineBoundary, 12, "", ""},
+      {QAccessible::CharBoundary, 1, "o", "e"},
+  };
+  for (const auto& c : cases) {
+    int start = 0, end = 0;
+    EXPECT_EQ(text->textBeforeOffset(c.offset, c.type, &start, &end), c.before)
+        << c.type << " before " << c.offset;
+    EXPECT_EQ(text->textAfterOffset(c.offset, c.type, &start, &end), c.after)
+        << c.type << " after " << c.offset;
+  }
 }
 
 // Drawn as Qt's own plain text box draws the same text in the same frame and font.

@@ -22,8 +22,27 @@ void TMemoAccessibleEvents::TextChanged(qsizetype pos, qsizetype, qsizetype inse
   }
 }
 
+void TMemoAccessibleEvents::TextReset() {
+  caret_ = document_.Caret();
+  selection_start_ = selection_end_ = 0;
+}
+
 void TMemoAccessibleEvents::CaretChanged() {
-  if (!QAccessible::isActive()) return;
-  QAccessibleTextCursorEvent moved(&box_, static_cast<int>(document_.Caret()));
-  QAccessible::updateAccessibility(&moved);
+  const qsizetype caret = document_.Caret();
+  const qsizetype start = document_.HasSelection() ? document_.SelectionStart() : 0;
+  const qsizetype end = document_.HasSelection() ? document_.SelectionEnd() : 0;
+  const bool moved = caret != caret_;
+  const bool selection_changed = start != selection_start_ || end != selection_end_;
+  caret_ = caret;
+  selection_start_ = start;
+  selection_end_ = end;
+  // Cheap to make; Qt drops them at once while no tool listens.
+  if (selection_changed) {
+    QAccessibleTextSelectionEvent selected(&box_, static_cast<int>(start), static_cast<int>(end));
+    QAccessible::updateAccessibility(&selected);
+  }
+  if (moved) {
+    QAccessibleTextCursorEvent event(&box_, static_cast<int>(caret));
+    QAccessible::updateAccessibility(&event);
+  }
 }

@@ -1,5 +1,5 @@
 // What assistive tools are told while a text box changes: text removed and inserted, the caret
-// moved. Nothing is gathered while no tool listens.
+// moved, the selection changed; each only when it did. Nothing is gathered while no tool listens.
 #pragma once
 
 #include <QString>
@@ -15,11 +15,15 @@ class TMemoAccessibleEvents : public TMemoDocumentObserver {
 
   void TextChanging(qsizetype pos, qsizetype removed) override;
   void TextChanged(qsizetype pos, qsizetype removed, qsizetype inserted) override;
-  void TextReset() override {}
+  void TextReset() override;
   void CaretChanged() override;
 
  private:
   QWidget& box_;
   const TMemoDocument& document_;
   QString removed_;
+  // What the tools were last told.
+  qsizetype caret_ = 0;
+  qsizetype selection_start_ = 0;
+  qsizetype selection_end_ = 0;
 };

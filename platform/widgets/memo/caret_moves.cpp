@@ -67,20 +67,22 @@ qsizetype RowEnd(const TCaretMoveContext& c, qsizetype pos) {
   return s.start + end;
 }
 
-// Up or down by `rows` rows (a page when 0), keeping the column the first of these moves began
-// in; a page scrolls the view by as many rows.
-template <bool down, int rows>
+// Up or down by a row, keeping the column the first of these moves began in.
+template <bool down>
 qsizetype Vertical(const TCaretMoveContext& c, qsizetype pos) {
-  const int wanted = rows > 0 ? rows : c.view.RowsPerPage();
   TMemoRow r = c.layout.RowOf(pos);
-  int moved = 0;
-  while (moved < wanted && (down ? c.layout.Next(r) : c.layout.Previous(r))) ++moved;
-  if (moved == 0) return pos;
+  if (!(down ? c.layout.Next(r) : c.layout.Previous(r))) return pos;
   if (c.document.WantedX() < 0) c.document.SetWantedX(c.view.CaretX());
-  const qsizetype target =
-      c.document.Store().LineStart(r.line) + c.layout.RowLine(r).xToCursor(c.document.WantedX());
-  if (wanted > 1) c.view.ScrollRows(down ? moved : -moved);
-  return target;
+  return c.document.Store().LineStart(r.line) + c.layout.RowLine(r).xToCursor(c.document.WantedX());
+}
+
+// A page scrolls the view, and the caret keeps its column and its height on the screen.
+template <bool down>
+qsizetype Page(const TCaretMoveContext& c, qsizetype pos) {
+  if (c.document.WantedX() < 0) c.document.SetWantedX(c.view.CaretX());
+  const TMemoRow r = c.view.Page(down);
+  if (r == c.layout.RowOf(pos)) return pos;
+  return c.document.Store().LineStart(r.line) + c.layout.RowLine(r).xToCursor(c.document.WantedX());
 }
 
 qsizetype TextStart(const TCaretMoveContext&, qsizetype) {
@@ -97,13 +99,13 @@ const TCaretMove kNextChar{Forward<QTextLayout::SkipCharacters>, TMoveKind::Next
 const TCaretMove kPrevChar{Back<QTextLayout::SkipCharacters>, TMoveKind::PrevChar};
 const TCaretMove kNextWord{Forward<QTextLayout::SkipWords>, TMoveKind::Other};
 const TCaretMove kPrevWord{Back<QTextLayout::SkipWords>, TMoveKind::Other};
-const TCaretMove kNextRow{Vertical<true, 1>, TMoveKind::Vertical};
-const TCaretMove kPrevRow{Vertical<false, 1>, TMoveKind::Vertical};
+const TCaretMove kNextRow{Vertical<true>, TMoveKind::Vertical};
+const TCaretMove kPrevRow{Vertical<false>, TMoveKind::Vertical};
 const TCaretMove kRowStart{RowStart, TMoveKind::Other};
 const TCaretMove kRowEnd{RowEnd, TMoveKind::Other};
 const TCaretMove kLineStart{LineStart, TMoveKind::Other};
 const TCaretMove kLineEnd{LineEnd, TMoveKind::Other};
-const TCaretMove kNextPage{Vertical<true, 0>, TMoveKind::Vertical};
-const TCaretMove kPrevPage{Vertical<false, 0>, TMoveKind::Vertical};
+const TCaretMove kNextPage{Page<true>, TMoveKind::Vertical};
+const TCaretMove kPrevPage{Page<false>, TMoveKind::Vertical};
 const TCaretMove kTextStart{TextStart, TMoveKind::Other};
 const TCaretMove kTextEnd{TextEnd, TMoveKind::Other};

@@ -13,8 +13,10 @@ QString TMemoDocument::SelectedText() const {
 void TMemoDocument::SetText(const QString& text) {
   store_.Remove(0, store_.Length());
   store_.Insert(0, WithPlainBreaks(text));
+  ++revision_;
   history_ = TEditHistory();
   caret_ = anchor_ = 0;
+  wanted_x_ = -1;
   for (TMemoDocumentObserver* o : observers_) o->TextReset();
 }
 
@@ -26,6 +28,7 @@ void TMemoDocument::AppendLatin1Line(std::string_view line) {
     Defer(*this);
   }
   store_.AppendLatin1Line(line);
+  ++revision_;
   // A caret or anchor at the end stays at the end, as with any insertion at its place.
   const qsizetype now = store_.Length();
   if (caret_ == end) caret_ = now;
@@ -70,6 +73,7 @@ void TMemoDocument::Apply(qsizetype pos, qsizetype removed, QStringView inserted
   for (TMemoDocumentObserver* o : observers_) o->TextChanging(pos, removed);
   store_.Remove(pos, removed);
   store_.Insert(pos, inserted);
+  ++revision_;
   anchor_ = caret_ = pos + inserted.size();
   wanted_x_ = -1;
   for (TMemoDocumentObserver* o : observers_) o->TextChanged(pos, removed, inserted.size());

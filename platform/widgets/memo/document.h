@@ -39,6 +39,8 @@ class TMemoDocument : private TDeferredWork {
   void AddObserver(TMemoDocumentObserver& observer) { observers_.push_back(&observer); }
 
   const TTextStore& Store() const { return store_; }
+  // Grows with every change of the text, so that a copy of it can tell it is out of date.
+  quint64 Revision() const { return revision_; }
   qsizetype Caret() const { return caret_; }
   qsizetype Anchor() const { return anchor_; }
   qsizetype SelectionStart() const { return std::min(anchor_, caret_); }
@@ -80,6 +82,7 @@ class TMemoDocument : private TDeferredWork {
   qsizetype caret_ = 0;
   qsizetype anchor_ = 0;
   qreal wanted_x_ = -1;
+  quint64 revision_ = 0;
   bool pending_ = false;
   qsizetype appended_from_ = 0;
   std::vector<TMemoDocumentObserver*> observers_;

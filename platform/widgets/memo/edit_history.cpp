@@ -1,25 +1,42 @@
 #include "platform/widgets/memo/edit_history.h"
 
+namespace {
+
+// Whether `edit` goes on the step `last` of the same kind.
+bool Joins(TEdit& last, TEdit& edit, TEditHistory::Kind kind) {
+  if (kind == TEditHistory::Kind::Typing) {
+    if (last.pos + last.inserted.size() != edit.pos) return false;
+    last.inserted += edit.inserted;
+    return true;
+  }
+  if (edit.pos + edit.removed.size() == last.pos) {  // Backspace
+    last.pos = edit.pos;
+    last.removed.prepend(edit.removed);
+    return true;
+  }
+  if (edit.pos != last.pos) return false;  // Delete
+  last.removed += edit.removed;
+  return true;
+}
+
+}  // namespace
+
 void TEditHistory::Record(TEdit edit, Kind kind) {
   undone_.clear();
-  const bool typing =
-      kind == Kind::Typing && edit.removed.isEmpty() && !edit.inserted.contains(u'\n');
-  if (typing && open_ && !done_.empty()) {
-    TEdit& last = done_.back();
-    if (last.pos + last.inserted.size() == edit.pos) {
-      last.inserted += edit.inserted;
-      return;
-    }
-  }
+  const bool joinable =
+      (kind == Kind::Typing && edit.removed.isEmpty() && !edit.inserted.contains(u'\n')) ||
+      // A deleted line break is a step of its own, as in Qt's box.
+      (kind == Kind::Deleting && edit.inserted.isEmpty() && !edit.removed.contains(u'\n'));
+  if (joinable && open_ == kind && !done_.empty() && Joins(done_.back(), edit, kind)) return;
   done_.push_back(std::move(edit));
-  open_ = typing;
+  open_ = joinable ? kind : Kind::Other;
 }
 
 TEdit TEditHistory::Undo() {
   TEdit e = std::move(done_.back());
   done_.pop_back();
   undone_.push_back(e);
-  open_ = false;
+  open_ = Kind::Other;
   return e;
 }
 
@@ -27,6 +44,6 @@ TEdit TEditHistory::Redo() {
   TEdit e = std::move(undone_.back());
   undone_.pop_back();
   done_.push_back(e);
-  open_ = false;
+  open_ = Kind::Other;
   return e;
 }

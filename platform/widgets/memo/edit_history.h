@@ -1,5 +1,6 @@
 // What the user changed in a text box, to undo and redo: each step is one replacement of a
-// stretch of text. Typing in a row makes one step, as it does in any editor.
+// stretch of text. Typing in a row makes one step, as it does in any editor, and so does a run of
+// Backspaces or Deletes.
 #pragma once
 
 #include <QString>
@@ -14,11 +15,11 @@ struct TEdit {
 
 class TEditHistory {
  public:
-  enum class Kind { Typing, Other };
+  enum class Kind { Typing, Deleting, Other };
 
   void Record(TEdit edit, Kind kind);
-  // The next typed character starts a step of its own.
-  void Seal() { open_ = false; }
+  // The next typed or deleted character starts a step of its own.
+  void Seal() { open_ = Kind::Other; }
   bool CanUndo() const { return !done_.empty(); }
   bool CanRedo() const { return !undone_.empty(); }
   // The step to take back (its reverse is to be applied), moved to the redo side.
@@ -29,5 +30,5 @@ class TEditHistory {
  private:
   std::vector<TEdit> done_;
   std::vector<TEdit> undone_;
-  bool open_ = false;
+  Kind open_ = Kind::Other;  // the kind of step the next edit may join
 };

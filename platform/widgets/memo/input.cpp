@@ -1,12 +1,15 @@
 #include "platform/widgets/memo/input.h"
 
 #include <QAbstractScrollArea>
+#include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QStyleHints>
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
@@ -78,6 +81,7 @@ const TKeyBinding kBindings[] = {
     {QKeySequence::Redo, Qt::Key_unknown, [](TMemoInput& in) { in.Redo(); }},
     {QKeySequence::DeleteEndOfWord, Qt::Key_unknown, DeleteBy<kNextWord>},
     {QKeySequence::DeleteStartOfWord, Qt::Key_unknown, DeleteBy<kPrevWord>},
+    {QKeySequence::DeleteEndOfLine, Qt::Key_unknown, DeleteBy<kLineEnd>},
     {QKeySequence::Delete, Qt::Key_unknown, DeleteBy<kNextChar>},
     {kNone, Qt::Key_Backspace, DeleteBy<kPrevChar>},
     {QKeySequence::InsertParagraphSeparator, Qt::Key_unknown, NewLine},
@@ -155,7 +159,10 @@ void TMemoInput::DeleteBy(const TCaretMove& move) {
     to = caret - 1;
     if (to > 0 && store.At(to).isLowSurrogate() && store.At(to - 1).isHighSurrogate()) --to;
   }
-  document_.Edit(std::min(caret, to), std::max(caret, to), QString(), TEditHistory::Kind::Other);
+  // A run of Backspaces or Deletes is one step to undo; a word or a line deleted is one.
+  const bool by_char = move.kind == TMoveKind::PrevChar || move.kind == TMoveKind::NextChar;
+  document_.Edit(std::min(caret, to), std::max(caret, to), QString(),
+                 by_char ? TEditHistory::Kind::Deleting : TEditHistory::Kind::Other);
 }
 
 void TMemoInput::SelectAll() {
@@ -237,10 +244,22 @@ std::optional<QVariant> TMemoInput::InputMethodQuery(Qt::InputMethodQuery query)
 }
 
 void TMemoInput::MousePress(const QMouseEvent& e) {
-  const qsizetype pos = view_.PositionAt(e.position().toPoint());
+  const QPoint point = e.position().toPoint();
+  const qsizetype pos = view_.PositionAt(point);
   if (e.button() == Qt::LeftButton) {
     document_.SetWantedX(-1);
     selecting_ = true;
+    // A third click soon after a double click, where it was, selects the line.
+    if (double_click_.isValid() &&
+        double_click_.elapsed() < QGuiApplication::styleHints()->mouseDoubleClickInterval() &&
+        (point - double_click_at_).manhattanLength() < QApplication::startDragDistance()) {
+      double_click_.invalidate();
+      by_ = TSelectBy::Line;
+      unit_ = LineAt(pos);
+      document_.Select(unit_.first, unit_.second);
+      return;
+    }
+    by_ = TSelectBy::Char;
     document_.SetCaret(pos, e.modifiers() & Qt::ShiftModifier);
   } else if (e.button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
     document_.SetCaret(pos, false);
@@ -250,7 +269,20 @@ void TMemoInput::MousePress(const QMouseEvent& e) {
 
 void TMemoInput::MouseMove(const QMouseEvent& e) {
   if (!selecting_ || !(e.buttons() & Qt::LeftButton)) return;
-  document_.SetCaret(view_.PositionAt(e.position().toPoint()), true);
+  const qsizetype pos = view_.PositionAt(e.position().toPoint());
+  if (by_ == TSelectBy::Char) {
+    document_.SetCaret(pos, true);
+    return;
+  }
+  // After a double or a triple click the selection grows by whole words or lines, and keeps the
+  // first one.
+  // The pointer within a word goes to its nearer edge, the start when halfway.
+  const auto [from, to] = by_ == TSelectBy::Word ? WordAt(pos) : LineAt(pos);
+  const qsizetype edge = by_ == TSelectBy::Line || pos - from > to - pos ? to : from;
+  if (pos < unit_.first)
+    document_.Select(unit_.second, std::min(by_ == TSelectBy::Line ? from : edge, unit_.first));
+  else
+    document_.Select(unit_.first, std::max(edge, unit_.second));
 }
 
 void TMemoInput::MouseRelease(const QMouseEvent& e) {
@@ -259,10 +291,8 @@ void TMemoInput::MouseRelease(const QMouseEvent& e) {
   Copy(true);
 }
 
-void TMemoInput::MouseDoubleClick(const QMouseEvent& e) {
-  if (e.button() != Qt::LeftButton) return;
+std::pair<qsizetype, qsizetype> TMemoInput::WordAt(qsizetype pos) const {
   const TTextStore& store = document_.Store();
-  const qsizetype pos = view_.PositionAt(e.position().toPoint());
   const qsizetype line = store.LineOf(pos);
   const qsizetype start = store.LineStart(line);
   const QString text = store.Line(line);
@@ -275,8 +305,25 @@ void TMemoInput::MouseDoubleClick(const QMouseEvent& e) {
   words.setPosition(at);
   qsizetype to = words.toNextBoundary();
   if (to < 0) to = text.size();
-  selecting_ = false;
-  document_.Select(start + from, start + to);
+  return {start + from, start + to};
+}
+
+std::pair<qsizetype, qsizetype> TMemoInput::LineAt(qsizetype pos) const {
+  const TTextStore& store = document_.Store();
+  const qsizetype line = store.LineOf(pos);
+  const qsizetype start = store.LineStart(line);
+  // With its line break, as the next line starts after it.
+  return {start, std::min(start + store.LineLength(line) + 1, store.Length())};
+}
+
+void TMemoInput::MouseDoubleClick(const QMouseEvent& e) {
+  if (e.button() != Qt::LeftButton) return;
+  by_ = TSelectBy::Word;
+  unit_ = WordAt(view_.PositionAt(e.position().toPoint()));
+  selecting_ = true;
+  double_click_.start();
+  double_click_at_ = e.position().toPoint();
+  document_.Select(unit_.first, unit_.second);
   Copy(true);
 }
 
@@ -286,21 +333,35 @@ void TMemoInput::ContextMenu(const QContextMenuEvent& e) {
   QMenu menu(&box_);
   const bool selected = document_.HasSelection();
   const auto remove = [this] { Type(QString(), TEditHistory::Kind::Other); };
-  menu.addAction(tr("&Undo"), [this] { Undo(); })->setEnabled(document_.CanUndo());
-  menu.addAction(tr("&Redo"), [this] { Redo(); })->setEnabled(document_.CanRedo());
+  // An entry with the icon of the desktop's theme and the hint of its shortcut, where the desktop
+  // shows them.
+  const auto add = [&menu](const QString& text, const char* icon, QKeySequence::StandardKey key,
+                           auto run, bool enabled) {
+    QString shown = text;
+    if (key != QKeySequence::UnknownKey &&
+        QGuiApplication::styleHints()->showShortcutsInContextMenus())
+      shown += u'\t' + QKeySequence(key).toString(QKeySequence::NativeText);
+    QAction* a = menu.addAction(shown, run);
+    a->setEnabled(enabled);
+    a->setObjectName(QString::fromLatin1(icon));
+    if (QIcon::hasThemeIcon(a->objectName())) a->setIcon(QIcon::fromTheme(a->objectName()));
+  };
+  add(
+      tr("&Undo"), "edit-undo", QKeySequence::Undo, [this] { Undo(); }, document_.CanUndo());
+  add(
+      tr("&Redo"), "edit-redo", QKeySequence::Redo, [this] { Redo(); }, document_.CanRedo());
   menu.addSeparator();
-  menu.addAction(tr("Cu&t"),
-                 [this, remove] {
-                   Copy(false);
-                   remove();
-                 })
-      ->setEnabled(selected);
-  menu.addAction(tr("&Copy"), [this] { Copy(false); })->setEnabled(selected);
-  menu.addAction(tr("&Paste"), [this] { Paste(false); })
-      ->setEnabled(!ClipboardText(false).isEmpty());
-  menu.addAction(tr("Delete"), remove)->setEnabled(selected);
+  add(
+      tr("Cu&t"), "edit-cut", QKeySequence::Cut, [this] { Cut(); }, selected);
+  add(
+      tr("&Copy"), "edit-copy", QKeySequence::Copy, [this] { Copy(false); }, selected);
+  add(
+      tr("&Paste"), "edit-paste", QKeySequence::Paste, [this] { Paste(false); },
+      !ClipboardText(false).isEmpty());
+  add(tr("Delete"), "edit-delete", QKeySequence::UnknownKey, remove, selected);
   menu.addSeparator();
-  menu.addAction(tr("Select All"), [this] { SelectAll(); })
-      ->setEnabled(document_.Store().Length() > 0);
+  add(
+      tr("Select All"), "select-all", QKeySequence::SelectAll, [this] { SelectAll(); },
+      document_.Store().Length() > 0);
   menu.exec(e.globalPos());
 }

@@ -3,9 +3,12 @@
 // each key does.
 #pragma once
 
+#include <QElapsedTimer>
+#include <QPoint>
 #include <QVariant>
 
 #include <optional>
+#include <utility>
 
 #include "platform/widgets/memo/caret_moves.h"
 #include "platform/widgets/memo/document.h"
@@ -51,10 +54,21 @@ class TMemoInput {
 
  private:
   TCaretMoveContext MoveContext() { return {document_, layout_, view_}; }
+  // The word or the line (with its break) around `pos`.
+  std::pair<qsizetype, qsizetype> WordAt(qsizetype pos) const;
+  std::pair<qsizetype, qsizetype> LineAt(qsizetype pos) const;
+
+  // What a drag with the button held selects by: characters, or words after a double click,
+  // lines after a triple click, keeping the first word or line selected.
+  enum class TSelectBy { Char, Word, Line };
 
   QAbstractScrollArea& box_;
   TMemoDocument& document_;
   TMemoLayout& layout_;
   TMemoView& view_;
   bool selecting_ = false;
+  TSelectBy by_ = TSelectBy::Char;
+  std::pair<qsizetype, qsizetype> unit_;
+  QElapsedTimer double_click_;
+  QPoint double_click_at_;
 };

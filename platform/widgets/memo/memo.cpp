@@ -43,6 +43,13 @@ void TMemo::SetProperty(const StreamProperty& p) {
   document_.SetText(lines.join(QLatin1Char('\n')));
 }
 
+std::pair<qsizetype, qsizetype> TMemo::RowAt(qsizetype pos) const {
+  const TMemoRow r = layout_.RowOf(pos);
+  const QTextLine row = layout_.RowLine(r);
+  const qsizetype start = document_.Store().LineStart(r.line) + row.textStart();
+  return {start, start + row.textLength()};
+}
+
 QVariant TMemo::inputMethodQuery(Qt::InputMethodQuery query) const {
   if (std::optional<QVariant> answer = input_.InputMethodQuery(query)) return *answer;
   return QAbstractScrollArea::inputMethodQuery(query);

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <string_view>
+#include <utility>
 
 #include "platform/widgets/control.h"
 #include "platform/widgets/memo/accessible_events.h"
@@ -40,6 +41,10 @@ class TMemo : public QAbstractScrollArea, public TControl {
 
   // The whole text, lines separated by "\n".
   QString Text() const { return document_.Store().Text(); }
+  const TTextStore& Store() const { return document_.Store(); }
+  quint64 Revision() const { return document_.Revision(); }
+  // The row on the screen that holds `pos`: where it starts and ends (before a line break).
+  std::pair<qsizetype, qsizetype> RowAt(qsizetype pos) const;
   qsizetype Length() const { return document_.Store().Length(); }
   // Line breaks plus one.
   qsizetype LineCount() const { return document_.Store().LineCount(); }

@@ -44,16 +44,20 @@ void TMemoView::EnsureCaretVisible() {
   const qreal height = box_.viewport()->height();
   qreal y = 0;
   if (RowTop(caret, y) && y + layout_.RowLine(caret).height() <= height) return;
-  // The caret's row goes to the bottom of the view, with as many rows above it as fit.
-  TMemoRow top = caret;
-  qreal used = layout_.RowLine(caret).height();
-  for (TMemoRow above = caret; layout_.Previous(above);) {
+  top_ = TopShowingAtBottom(caret);
+}
+
+TMemoRow TMemoView::TopShowingAtBottom(TMemoRow r) const {
+  const qreal height = box_.viewport()->height();
+  TMemoRow top = r;
+  qreal used = layout_.RowLine(r).height();
+  for (TMemoRow above = r; layout_.Previous(above);) {
     const qreal h = layout_.RowLine(above).height() + (above == TMemoRow{} ? kMemoMargin : 0);
     if (used + h > height) break;
     used += h;
     top = above;
   }
-  top_ = top;
+  return top;
 }
 
 void TMemoView::ScrollRows(int rows) {
@@ -65,9 +69,62 @@ void TMemoView::ScrollRows(int rows) {
   input_state_changed_();
 }
 
-int TMemoView::RowsPerPage() const {
-  const qreal h = layout_.RowLine(top_).height();
-  return std::max(1, static_cast<int>(box_.viewport()->height() / std::max<qreal>(1, h)));
+TMemoRow TMemoView::Page(bool down) {
+  EnsureCaretVisible();
+  const TMemoRow caret = layout_.RowOf(document_.Caret());
+  // Pages in a row keep the height the caret had before the first of them.
+  qreal keep = 0;
+  if (paged_ && document_.Caret() == paged_caret_)
+    keep = paged_y_;
+  else
+    RowTop(caret, keep);
+  paged_ = false;
+  paging_ = true;
+  paged_y_ = keep;
+  const qreal height = box_.viewport()->height();
+  if (down) {
+    TMemoRow r = top_;
+    bool at_end = false;
+    for (qreal y = TopMargin(); y + layout_.RowLine(r).height() <= height;) {
+      y += layout_.RowLine(r).height();
+      if (!layout_.Next(r)) {
+        at_end = true;
+        break;
+      }
+    }
+    if (at_end) {
+      keep = height;
+    } else {
+      // Not past the top that shows the last row at the bottom.
+      TMemoRow last{document_.Store().LineCount() - 1, 0};
+      last.row = layout_.Line(last.line).lineCount() - 1;
+      top_ = std::min(r, TopShowingAtBottom(last));
+    }
+  } else {
+    TMemoRow r = top_;
+    if (r == TMemoRow{}) keep = 0;
+    for (qreal y = 0; layout_.Previous(r);) {
+      y -= layout_.RowLine(r).height();
+      if (y < -height) {
+        layout_.Next(r);
+        break;
+      }
+    }
+    top_ = r;
+  }
+  // The caret goes row by row until it stands as high on the screen as before.
+  TMemoRow to = caret;
+  for (TMemoRow next = to;;) {
+    qreal y = 0;
+    const bool shown = RowTop(to, y);
+    if (shown && (down ? y >= keep : y <= keep)) break;
+    if (!shown && (down ? top_ < to : to < top_)) break;
+    if (!(down ? layout_.Next(next) : layout_.Previous(next))) break;
+    to = next;
+  }
+  box_.viewport()->update();
+  input_state_changed_();
+  return to;
 }
 
 qreal TMemoView::CaretX() const {
@@ -191,6 +248,7 @@ bool TMemoView::Blink(int timer_id) {
 
 void TMemoView::TextChanged(qsizetype pos, qsizetype, qsizetype) {
   const TTextStore& store = document_.Store();
+  paged_ = false;
   layout_.Drop();
   if (top_.line >= store.LineCount()) top_ = TMemoRow{store.LineCount() - 1, 0};
   if (top_.row > 0 && store.LineOf(pos) <= top_.line) top_.row = 0;
@@ -198,12 +256,16 @@ void TMemoView::TextChanged(qsizetype pos, qsizetype, qsizetype) {
 }
 
 void TMemoView::TextReset() {
+  paged_ = false;
   top_ = TMemoRow{};
   layout_.Drop();
   box_.viewport()->update();
 }
 
 void TMemoView::CaretChanged() {
+  paged_ = paging_;
+  paging_ = false;
+  paged_caret_ = document_.Caret();
   EnsureCaretVisible();
   RestartBlink();
   box_.viewport()->update();

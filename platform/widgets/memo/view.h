@@ -26,7 +26,10 @@ class TMemoView : public TMemoDocumentObserver {
   // The position nearest to a point of the viewport.
   qsizetype PositionAt(QPoint point) const;
   void ScrollRows(int rows);
-  int RowsPerPage() const;
+  // Page Down or Up: the row that did not fit below the view becomes its top, or the view goes up
+  // by as many rows as fit in it. Gives the row the caret goes to, which keeps its height on the
+  // screen; the last or the first row when the view shows the end or the start already.
+  TMemoRow Page(bool down);
   // Where the caret stands in its row.
   qreal CaretX() const;
 
@@ -50,6 +53,8 @@ class TMemoView : public TMemoDocumentObserver {
   bool RowTop(TMemoRow r, qreal& y) const;
   qreal TopMargin() const;
   void EnsureCaretVisible();
+  // The top row that shows `r` as the bottom row, with as many rows above it as fit.
+  TMemoRow TopShowingAtBottom(TMemoRow r) const;
   void RestartBlink();
 
   QAbstractScrollArea& box_;
@@ -58,5 +63,11 @@ class TMemoView : public TMemoDocumentObserver {
   std::function<void()> input_state_changed_;
   TMemoRow top_;
   bool caret_on_ = true;
+  // The caret's height on the screen before a run of page moves, while it stays where the last of
+  // them put it.
+  bool paging_ = false;
+  bool paged_ = false;
+  qsizetype paged_caret_ = 0;
+  qreal paged_y_ = 0;
   QBasicTimer blink_;
 };

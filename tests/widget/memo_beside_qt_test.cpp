@@ -1,0 +1,323 @@
+// The text box beside Qt's own plain text box of the same size, font and wrapping: the same
+// keys and clicks give the same text, caret and selection.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QStyleHints>
+#include <QTest>
+#include <QTextBlock>
+#include <QTimer>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/widgets/memo/memo.h"
+
+namespace {
+
+constexpr auto kShift = Qt::ShiftModifier;
+constexpr auto kCtrl = Qt::ControlModifier;
+
+// A key, or a click at a character position (twice or three times in a row), or a drag from a
+// double click at one position to another.
+struct Step {
+  Qt::Key key = Qt::Key_unknown;
+  Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+  int clicks = 0;
+  qsizetype at = 0;
+  qsizetype drag_to = -1;
+};
+Step K(Qt::Key key, Qt::KeyboardModifiers m = Qt::NoModifier) {
+  return {key, m};
+}
+Step Clicks(int n, qsizetype at) {
+  return {Qt::Key_unknown, Qt::NoModifier, n, at};
+}
+Step DoubleClickDrag(qsizetype from, qsizetype to) {
+  return {Qt::Key_unknown, Qt::NoModifier, 2, from, to};
+}
+
+struct State {
+  QString text;
+  qsizetype caret;
+  QString selected;
+  bool operator==(const State&) const = default;
+};
+void PrintTo(const State& s, std::ostream* os) {
+  *os << "text \"" << s.text.toStdString() << "\" caret " << s.caret << " selected \""
+      << s.selected.toStdString() << "\"";
+}
+
+class MemoBesideQt : public testing::Test {
+ protected:
+  void SetUp() override {
+    window_.setGeometry(305, 133, 400, 441);
+    memo_ = new TMemo(&window_);
+    memo_->setGeometry(16, 40, 176, 392);
+    qt_ = new QPlainTextEdit(&window_);
+    qt_->setGeometry(208, 40, 176, 392);
+    qt_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    qt_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    window_.show();
+    window_.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+  }
+  void Start(const QStringList& lines) {
+    std::vector<StreamValue> items;
+    for (const QString& l : lines) items.push_back(StreamValue::String(l.toStdString()));
+    memo_->SetProperty({"Lines.Strings", StreamValue::List(items)});
+    qt_->setPlainText(lines.join('\n'));
+    QApplication::processEvents();
+  }
+  static QStringList Numbers(int n) {
+    QStringList lines;
+    for (int i = 1; i <= n; ++i) lines << QString::number(i);
+    return lines;
+  }
+  // Clicks at `at`, placed by our box: both draw the same text at the same places.
+  QPoint PointOf(qsizetype at) const {
+    const QRect r = memo_->PositionRect(at);
+    return {r.left() + 1, r.center().y()};
+  }
+  void Run(QWidget* box, const Step& s, QPoint at, QPoint to) {
+    box->setFocus();
+    if (s.clicks == 0) {
+      QTest::keyClick(box, s.key, s.modifiers);
+      return;
+    }
+    QWidget* vp = static_cast<QAbstractScrollArea*>(box)->viewport();
+    // The events a window system gives for clicks in a row: the second press is also a double
+    // click.
+    const auto send = [vp](QEvent::Type type, QPoint p, Qt::MouseButtons held) {
+      QMouseEvent e(type, p, vp->mapToGlobal(p),
+                    type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held, {});
+      QApplication::sendEvent(vp, &e);
+    };
+    send(QEvent::MouseButtonPress, at, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, at, {});
+    if (s.clicks == 1) return;
+    send(QEvent::MouseButtonPress, at, Qt::LeftButton);
+    send(QEvent::MouseButtonDblClick, at, Qt::LeftButton);
+    if (s.drag_to >= 0) {
+      send(QEvent::MouseMove, to, Qt::LeftButton);
+      send(QEvent::MouseButtonRelease, to, {});
+      return;
+    }
+    send(QEvent::MouseButtonRelease, at, {});
+    if (s.clicks == 3) {
+      send(QEvent::MouseButtonPress, at, Qt::LeftButton);
+      send(QEvent::MouseButtonRelease, at, {});
+    }
+  }
+  std::pair<State, State> Both(const QStringList& start, const std::vector<Step>& steps) {
+    Start(start);
+    // Clicks of the case before are not taken for the first of a triple click (a lower bound of
+    // time passed, not a wait for some state).
+    if (std::any_of(steps.begin(), steps.end(), [](const Step& s) { return s.clicks > 0; }))
+      QTest::qWait(2 * QGuiApplication::styleHints()->mouseDoubleClickInterval());
+    for (const Step& s : steps) {
+      const QPoint at = s.clicks ? PointOf(s.at) : QPoint();
+      const QPoint to = s.drag_to >= 0 ? PointOf(s.drag_to) : QPoint();
+      Run(memo_, s, at, to);
+      Run(qt_, s, at, to);
+    }
+    const QTextCursor c = qt_->textCursor();
+    QString selected = c.selectedText();
+    selected.replace(QChar::ParagraphSeparator, '\n');
+    return {{memo_->Text(), memo_->CaretPosition(), memo_->SelectedText()},
+            {qt_->toPlainText(), c.position(), selected}};
+  }
+
+  QWidget window_;
+  TMemo* memo_ = nullptr;
+  QPlainTextEdit* qt_ = nullptr;
+};
+
+TEST_F(MemoBesideQt, KeysAndClicksDoWhatQtsBoxDoes) {
+  const QStringList hundred = Numbers(100);
+  const struct {
+    const char* what;
+    QStringList start;
+    std::vector<Step> steps;
+  } cases[] = {
+      {"Page Down", hundred, {K(Qt::Key_PageDown)}},
+      {"Page Down twice", hundred, {K(Qt::Key_PageDown), K(Qt::Key_PageDown)}},
+      {"Page Down to the end", hundred, std::vector<Step>(6, K(Qt::Key_PageDown))},
+      {"Page Down from the middle of a line",
+       hundred,
+       {K(Qt::Key_Down), K(Qt::Key_Down), K(Qt::Key_Right), K(Qt::Key_PageDown)}},
+      {"Page Down, then Page Up",
+       hundred,
+       {K(Qt::Key_PageDown), K(Qt::Key_PageDown), K(Qt::Key_PageUp)}},
+      {"Page Up from the end", hundred, {K(Qt::Key_End, kCtrl), K(Qt::Key_PageUp)}},
+      {"Page Up twice from the end",
+       hundred,
+       {K(Qt::Key_End, kCtrl), K(Qt::Key_PageUp), K(Qt::Key_PageUp)}},
+      {"Page Up to the start",
+       hundred,
+       {K(Qt::Key_PageDown), K(Qt::Key_PageUp), K(Qt::Key_PageUp)}},
+      {"Shift+Page Down selects", hundred, {K(Qt::Key_PageDown, kShift)}},
+      {"Shift+Page Up selects",
+       hundred,
+       {K(Qt::Key_End, kCtrl), K(Qt::Key_PageUp, kShift), K(Qt::Key_PageUp, kShift)}},
+      {"Ctrl+K deletes to the line's end",
+       {"one two", "three"},
+       {K(Qt::Key_Right), K(Qt::Key_K, kCtrl)}},
+      {"Ctrl+K at a line's end", {"one", "two"}, {K(Qt::Key_End), K(Qt::Key_K, kCtrl)}},
+      {"Ctrl+K on the last line's end", {"one"}, {K(Qt::Key_End), K(Qt::Key_K, kCtrl)}},
+      {"Ctrl+K with a selection",
+       {"one two", "three"},
+       {K(Qt::Key_Right), K(Qt::Key_Right, kShift), K(Qt::Key_K, kCtrl)}},
+      {"Ctrl+K twice", {"one two", "three"}, {K(Qt::Key_K, kCtrl), K(Qt::Key_K, kCtrl)}},
+      {"Ctrl+K, then undo",
+       {"one two", "three"},
+       {K(Qt::Key_Right), K(Qt::Key_K, kCtrl), K(Qt::Key_Z, kCtrl)}},
+      {"Backspaces are undone at once",
+       {"one two"},
+       {K(Qt::Key_End), K(Qt::Key_Backspace), K(Qt::Key_Backspace), K(Qt::Key_Backspace),
+        K(Qt::Key_Z, kCtrl)}},
+      {"Deletes are undone at once",
+       {"one two"},
+       {K(Qt::Key_Delete), K(Qt::Key_Delete), K(Qt::Key_Delete), K(Qt::Key_Z, kCtrl)}},
+      {"Backspaces over a line break",
+       {"ab", "cd"},
+       {K(Qt::Key_Down), K(Qt::Key_Right), K(Qt::Key_Backspace), K(Qt::Key_Backspace),
+        K(Qt::Key_Backspace), K(Qt::Key_Z, kCtrl)}},
+      {"Backspaces over a line break, undone twice",
+       {"ab", "cd"},
+       {K(Qt::Key_Down), K(Qt::Key_Right), K(Qt::Key_Backspace), K(Qt::Key_Backspace),
+        K(Qt::Key_Backspace), K(Qt::Key_Z, kCtrl), K(Qt::Key_Z, kCtrl)}},
+      {"Deletes over a line break",
+       {"ab", "cd"},
+       {K(Qt::Key_Right), K(Qt::Key_Delete), K(Qt::Key_Delete), K(Qt::Key_Delete),
+        K(Qt::Key_Z, kCtrl), K(Qt::Key_Z, kCtrl)}},
+      {"Backspaces after typing",
+       {"ab"},
+       {K(Qt::Key_End), K(Qt::Key_X), K(Qt::Key_Y), K(Qt::Key_Backspace), K(Qt::Key_Backspace),
+        K(Qt::Key_Z, kCtrl)}},
+      {"Backspaces, then Deletes",
+       {"abcdef"},
+       {K(Qt::Key_Right), K(Qt::Key_Right), K(Qt::Key_Right), K(Qt::Key_Backspace),
+        K(Qt::Key_Backspace), K(Qt::Key_Delete), K(Qt::Key_Delete), K(Qt::Key_Z, kCtrl)}},
+      {"Backspaces apart are two steps",
+       {"abcdef"},
+       {K(Qt::Key_End), K(Qt::Key_Backspace), K(Qt::Key_Left), K(Qt::Key_Backspace),
+        K(Qt::Key_Z, kCtrl)}},
+      {"Backspaces, undo, redo",
+       {"one two"},
+       {K(Qt::Key_End), K(Qt::Key_Backspace), K(Qt::Key_Backspace), K(Qt::Key_Z, kCtrl),
+        K(Qt::Key_Z, kCtrl | kShift)}},
+      {"a double click selects a word", {"one two three"}, {Clicks(2, 5)}},
+      {"a triple click selects the line", {"one two", "three four", "five"}, {Clicks(3, 12)}},
+      {"a triple click on the last line", {"one two", "three four"}, {Clicks(3, 12)}},
+      {"a double click and a drag right go by words",
+       {"one two three four"},
+       {DoubleClickDrag(5, 9)}},
+      {"a double click and a drag left go by words",
+       {"one two three four"},
+       {DoubleClickDrag(9, 1)}},
+      {"a double click and a drag far into a word",
+       {"one two three four"},
+       {DoubleClickDrag(1, 12)}},
+      {"a double click and a drag back into a word",
+       {"one two three four"},
+       {DoubleClickDrag(15, 5)}},
+      {"a double click and a drag back, near a word's end",
+       {"one two three four"},
+       {DoubleClickDrag(15, 6)}},
+      {"a double click and a drag to the next line",
+       {"one two three", "four five"},
+       {DoubleClickDrag(5, 16)}},
+  };
+  for (const auto& c : cases) {
+    const auto [ours, qts] = Both(c.start, c.steps);
+    EXPECT_EQ(ours, qts) << c.what;
+  }
+}
+
+// The entries of a context menu as they are shown, and the menu's width.
+struct MenuLook {
+  QStringList entries;
+  int width = 0;
+  bool operator==(const MenuLook&) const = default;
+};
+void PrintTo(const MenuLook& m, std::ostream* os) {
+  *os << m.entries.join(" | ").toStdString() << " width " << m.width;
+}
+
+MenuLook ContextMenuOf(QAbstractScrollArea* box) {
+  MenuLook look;
+  bool seen = false;
+  // The menu runs its own event loop; it is read and closed from inside it.
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu == nullptr) return;
+    for (const QAction* a : menu->actions())
+      look.entries << (a->isSeparator()
+                           ? QStringLiteral("-")
+                           : a->text() + (a->isEnabled() ? "" : " (off)") +
+                                 (a->shortcut().isEmpty() ? "" : " " + a->shortcut().toString()));
+    look.width = menu->sizeHint().width();
+    seen = true;
+    menu->close();
+  });
+  poll.start(10);
+  const QPoint at(20, 20);
+  QContextMenuEvent e(QContextMenuEvent::Mouse, at, box->viewport()->mapToGlobal(at));
+  QApplication::sendEvent(box->viewport(), &e);
+  // Qt's box opens its menu without waiting for it.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return seen; }, 60000));
+  return look;
+}
+
+TEST_F(MemoBesideQt, TheContextMenuIsQtsBoxs) {
+  Start({"one two"});
+  for (QWidget* box : {static_cast<QWidget*>(memo_), static_cast<QWidget*>(qt_)}) {
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_X);
+    QTest::keyClick(box, Qt::Key_Right, kShift);
+  }
+  QGuiApplication::clipboard()->setText("pasted");
+  const MenuLook ours = ContextMenuOf(memo_), qts = ContextMenuOf(qt_);
+  EXPECT_EQ(ours, qts);
+  // The hints, where the platform shows them, are its own key sequences.
+  EXPECT_TRUE(ours.entries.join(' ').contains(
+      "\t" + QKeySequence(QKeySequence::Redo).toString(QKeySequence::NativeText)))
+      << ::testing::PrintToString(ours);
+}
+
+}  // namespace
+
+namespace {
+
+// What assistive tools read: the word and the row at every offset, and the text's attributes.
+TEST_F(MemoBesideQt, ToolsReadWordsRowsAndAttributesAsFromQtsBox) {
+  Start({"Memo1", "12", "-345 six  seven, eight", "", "  end"});
+  QAccessibleTextInterface* ours = QAccessible::queryAccessibleInterface(memo_)->textInterface();
+  QAccessibleTextInterface* qts = QAccessible::queryAccessibleInterface(qt_)->textInterface();
+  ASSERT_EQ(ours->characterCount(), qts->characterCount());
+  for (const auto type : {QAccessible::WordBoundary, QAccessible::LineBoundary}) {
+    for (int offset = 0; offset <= ours->characterCount(); ++offset) {
+      int s1 = -1, e1 = -1, s2 = -1, e2 = -1;
+      const QString a = ours->textAtOffset(offset, type, &s1, &e1);
+      const QString b = qts->textAtOffset(offset, type, &s2, &e2);
+      EXPECT_EQ(a, b) << "boundary " << type << " at " << offset;
+      EXPECT_EQ(std::make_pair(s1, e1), std::make_pair(s2, e2))
+          << "boundary " << type << " at " << offset;
+    }
+  }
+  int start = -1, end = -1, unused = 0;
+  EXPECT_EQ(ours->attributes(3, &start, &end), qts->attributes(3, &unused, &unused));
+  EXPECT_EQ(std::make_pair(start, end), std::make_pair(0, ours->characterCount()))
+      << "the same attributes hold for the whole text";
+}
+
+}  // namespace
