@@ -413,6 +413,10 @@ e2e_expect() {
   else
     E2E_FAILED=$((E2E_FAILED + 1))
     echo "FAILED: $what: got '$actual', expected '$expected'"
+    # What was on the screen then tells a lost key or click from a window that never came.
+    if [[ -n ${DISPLAY:-} ]]; then
+      echo "  windows shown: $(xdotool search --onlyvisible --name '' getwindowname %@ 2>/dev/null | paste -sd '|')"
+    fi
   fi
 }
 
