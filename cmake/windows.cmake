@@ -93,6 +93,21 @@ target_link_libraries(chart PRIVATE chart_resources chart_mainwindow)
 target_compile_definitions(chart PRIVATE CHART_APP_ID="net.chartapp.Chart")
 set_target_properties(chart PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
+# The installer for one user (packaging/windows/chart.nsi), beside chart.exe.
+find_program(MAKENSIS makensis REQUIRED)
+set(INSTALLER ${PROJECT_BINARY_DIR}/chart-${PROJECT_VERSION}-setup.exe)
+set(INSTALLER_SCRIPT ${PROJECT_SOURCE_DIR}/packaging/windows/chart.nsi)
+add_custom_command(
+  OUTPUT ${INSTALLER}
+  COMMAND ${MAKENSIS} -V2 -DVERSION=${PROJECT_VERSION} -DEXE=$<TARGET_FILE:chart> -DICON=${ICON_FILE}
+          -DOUTFILE=${INSTALLER} ${INSTALLER_SCRIPT}
+  DEPENDS chart ${INSTALLER_SCRIPT} ${ICON_FILE}
+  COMMENT "Making the installer")
+add_custom_target(chart_installer ALL DEPENDS ${INSTALLER})
+
+if(CHART_BENCH)
+  add_subdirectory(bench/windows)
+endif()
 if(CHART_TESTS)
   enable_testing()
   add_subdirectory(tests/windows)

@@ -1,0 +1,84 @@
+#include "bench/windows/timing.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <vector>
+
+namespace {
+
+struct Benchmark {
+  std::string name;
+  int runs;
+  MeasuredRun run;
+};
+
+std::vector<Benchmark>& Benchmarks() {
+  static std::vector<Benchmark> all;
+  return all;
+}
+
+std::vector<std::pair<std::string, std::string>>& Pairs() {
+  static std::vector<std::pair<std::string, std::string>> all;
+  return all;
+}
+
+std::map<std::string, std::map<std::string, double>>& Counters() {
+  static std::map<std::string, std::map<std::string, double>> all;
+  return all;
+}
+
+bool Selected(const std::string& name, int argc, char** argv) {
+  if (argc < 2) return true;
+  for (int i = 1; i < argc; ++i)
+    if (name.find(argv[i]) != std::string::npos) return true;
+  return false;
+}
+
+}  // namespace
+
+void RegisterBenchmark(const std::string& name, int runs, MeasuredRun run) {
+  Benchmarks().push_back({name, runs, std::move(run)});
+}
+
+void RegisterPair(const std::string& program, const std::string& baseline) {
+  Pairs().emplace_back(program, baseline);
+}
+
+void SetCounter(const std::string& benchmark, const std::string& counter, double value) {
+  Counters()[benchmark][counter] = value;
+}
+
+double Now() {
+  using namespace std::chrono;
+  return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
+}
+
+double MillisecondsSince(double start) {
+  return Now() - start;
+}
+
+int RunBenchmarks(int argc, char** argv) {
+  std::map<std::string, double> medians;
+  std::printf("%-40s %12s %12s %6s\n", "benchmark", "median ms", "fastest ms", "runs");
+  for (const Benchmark& b : Benchmarks()) {
+    if (!Selected(b.name, argc, argv)) continue;
+    b.run();  // a first run fills the caches and is not counted
+    std::vector<double> times;
+    for (int i = 0; i < b.runs; ++i) times.push_back(b.run());
+    std::sort(times.begin(), times.end());
+    const double median = times[times.size() / 2];
+    medians[b.name] = median;
+    std::printf("%-40s %12.2f %12.2f %6d\n", b.name.c_str(), median, times.front(), b.runs);
+    for (const auto& [counter, value] : Counters()[b.name])
+      std::printf("    %s = %.1f\n", counter.c_str(), value);
+    std::fflush(stdout);
+  }
+  for (const auto& [program, baseline] : Pairs()) {
+    const auto p = medians.find(program), q = medians.find(baseline);
+    if (p == medians.end() || q == medians.end()) continue;
+    std::printf("%s / %s = %.2f\n", program.c_str(), baseline.c_str(), p->second / q->second);
+  }
+  return 0;
+}

@@ -1,0 +1,11 @@
+#include "bench/windows/working_set.h"
+
+#include <psapi.h>
+#include <windows.h>
+
+long WorkingSetKiB() {
+  PROCESS_MEMORY_COUNTERS counters{};
+  counters.cb = sizeof counters;
+  if (!GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters)) return 0;
+  return static_cast<long>(counters.WorkingSetSize / 1024);
+}
