@@ -95,13 +95,21 @@ set_target_properties(chart PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY
 
 # The installer for one user (packaging/windows/chart.nsi), beside chart.exe.
 find_program(MAKENSIS makensis REQUIRED)
+# It installs chart.exe without the debugging information, a tenth of its size.
 set(INSTALLER ${PROJECT_BINARY_DIR}/chart-${PROJECT_VERSION}-setup.exe)
 set(INSTALLER_SCRIPT ${PROJECT_SOURCE_DIR}/packaging/windows/chart.nsi)
+set(INSTALLED_EXE ${PROJECT_BINARY_DIR}/installer/chart.exe)
+add_custom_command(
+  OUTPUT ${INSTALLED_EXE}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/installer
+  COMMAND ${CMAKE_STRIP} -o ${INSTALLED_EXE} $<TARGET_FILE:chart>
+  DEPENDS chart
+  COMMENT "Stripping chart.exe for the installer")
 add_custom_command(
   OUTPUT ${INSTALLER}
-  COMMAND ${MAKENSIS} -V2 -DVERSION=${PROJECT_VERSION} -DEXE=$<TARGET_FILE:chart> -DICON=${ICON_FILE}
+  COMMAND ${MAKENSIS} -V2 -DVERSION=${PROJECT_VERSION} -DEXE=${INSTALLED_EXE} -DICON=${ICON_FILE}
           -DOUTFILE=${INSTALLER} ${INSTALLER_SCRIPT}
-  DEPENDS chart ${INSTALLER_SCRIPT} ${ICON_FILE}
+  DEPENDS ${INSTALLED_EXE} ${INSTALLER_SCRIPT} ${ICON_FILE}
   COMMENT "Making the installer")
 add_custom_target(chart_installer ALL DEPENDS ${INSTALLER})
 

@@ -4,7 +4,8 @@
 ;   EXE      chart.exe as built
 ;   ICON     the program's icon group as an .ico file
 ;   OUTFILE  the installer to write
-Unicode true
+; A 64-bit installer, as chart.exe is a 64-bit program: it needs no 32-bit side of the system.
+Target amd64-unicode
 SetCompressor /SOLID lzma
 ; Every build of the same files makes the same installer.
 SetDateSave off

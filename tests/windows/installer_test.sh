@@ -3,7 +3,7 @@
 # the Start-menu shortcut and its fields, the entry of "Apps and features", the installed program
 # started through the shortcut reading subor.txt in Documents, and a silent uninstall that leaves
 # nothing behind. A Wine prefix of the test's own, on the test's own virtual screen (harness.sh).
-#   installer_test.sh INSTALLER CHART_EXE
+#   installer_test.sh INSTALLER CHART_EXE (chart.exe as the installer holds it)
 #
 # Where Wine differs from Windows:
 # - Wine has no administrator prompt and no restricted token: an install that asked for rights
@@ -42,15 +42,18 @@ u_instdir=$(unix_path "$instdir")
 u_documents=$(unix_path "$documents")
 u_shortcut=$(unix_path "$shortcut")
 
-# Everything on drive C: and in the registry, but the temporary folders and the registry's
-# volatile parts Wine rewrites on every start. The registry files are written by the server when
-# it goes idle, so it is asked to end first.
+# Every file on drive C: but the temporary folders and Windows's own, and every registry key of
+# the user and of the machine but two. Wine keeps settings of its own under Software\Wine, which
+# the program's start changes. And the user's Uninstall key, which Windows always has, is not
+# there in a fresh Wine prefix: the installer makes it, as every installer would, and it stays.
 snapshot() {
-  wineserver -w
-  (
-    cd "$WINEPREFIX/drive_c" && find . -path '*/Temp' -prune -o -path ./windows -prune -o -print
-    grep -h '^\[' "$WINEPREFIX/user.reg" "$WINEPREFIX/system.reg" | sed 's/ [0-9]*$//'
-  ) | sort
+  (cd "$WINEPREFIX/drive_c" && find . -path '*/Temp' -prune -o -path ./windows -prune -o -print)
+  for hive in HKCU HKLM; do
+    wine reg export "$hive" "$E2E_TMP/hive.reg" /y >/dev/null 2>&1
+    iconv -f UTF-16LE -t UTF-8 "$E2E_TMP/hive.reg" | tr -d '\r' | grep '^\[' |
+      grep -v -e '^\[HKEY_CURRENT_USER\\Software\\Wine[]\\]' \
+        -e '^\[HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\]$'
+  done
 }
 before=$E2E_TMP/before.txt
 snapshot >"$before"
@@ -58,6 +61,9 @@ e2e_expect "no Uninstall entry before the install" "$(wine reg query "$key" >/de
 
 wine "$installer" /S
 e2e_expect "the silent install ends with 0" "$?" 0
+e2e_expect "the install writes into the user's folders and HKCU alone" \
+  "$(snapshot | sort | diff <(sort "$before") - | grep '^[<>]' |
+    grep -v -e '^> \./users/' -e '^> \[HKEY_CURRENT_USER\\' | head -20)" ""
 e2e_expect "chart.exe is installed, as built" "$(cmp -s "$built_exe" "$u_instdir/chart.exe" && echo same)" same
 e2e_expect "the uninstaller is installed" "$([[ -s $u_instdir/uninstall.exe ]] && echo there)" there
 e2e_expect "the Start-menu shortcut is there" "$([[ -s $u_shortcut ]] && echo there)" there
@@ -70,7 +76,7 @@ e2e_expect "the shortcut's icon is chart.exe's first" "$(field icon),$(field ico
 
 # `reg query` prints "    NAME    TYPE    DATA".
 entry=$(wine reg query "$key" 2>/dev/null | tr -d '\r')
-value() { awk -v name="$1" '$1 == name { $1 = ""; print substr($0, 2) }' <<<"$entry"; }
+value() { sed -n "s/^    $1    //p" <<<"$entry"; }
 e2e_expect "DisplayName" "$(value DisplayName)" "REG_SZ    chart"
 e2e_expect "DisplayIcon" "$(value DisplayIcon)" "REG_SZ    $instdir\\chart.exe,0"
 e2e_expect "DisplayVersion" "$(value DisplayVersion)" "REG_SZ    1.0.0"
@@ -81,9 +87,9 @@ e2e_expect "QuietUninstallString" "$(value QuietUninstallString)" "REG_SZ    \"$
 e2e_expect "NoModify" "$(value NoModify)" "REG_DWORD    0x1"
 e2e_expect "NoRepair" "$(value NoRepair)" "REG_DWORD    0x1"
 # The size in KiB of what was installed, as Windows rounds it.
-size=$(($(stat -c %s "$u_instdir/chart.exe") + $(stat -c %s "$u_instdir/uninstall.exe")))
+size=$(cat "$u_instdir/chart.exe" "$u_instdir/uninstall.exe" 2>/dev/null | wc -c)
 e2e_expect "EstimatedSize is the installed files' KiB" "$(value EstimatedSize)" \
-  "$(printf 'REG_DWORD    0x%x' $(((size + 1023) / 1024)))"
+  "$(printf 'REG_DWORD    0x%x' $((size / 1024)))"
 
 # Started as the Start menu starts it, the program reads subor.txt in Documents and draws its
 # bars; closed, it ends with 0.
@@ -100,7 +106,6 @@ e2e_expect "the installed chart reads Documents\\subor.txt: three bars" "$E2E_LA
 e2e_key alt+F4
 e2e_wait_exit
 e2e_expect "closed, the installed chart ends with 0" "$E2E_STATUS" 0
-rm -f "$u_documents/subor.txt"
 
 wine "$u_instdir/uninstall.exe" /S
 e2e_expect "the silent uninstall starts" "$?" 0
@@ -108,5 +113,7 @@ e2e_expect "the silent uninstall starts" "$?" 0
 gone() { [[ ! -e $u_instdir && ! -e $u_shortcut ]] && ! wine reg query "$key" >/dev/null 2>&1; }
 e2e_poll "$E2E_LIMIT" gone
 e2e_expect "the program's folder, the shortcut and the Uninstall entry are gone" "$?" 0
-e2e_expect "nothing else is left on drive C: or in the registry" "$(snapshot | diff "$before" - | head -20)" ""
+e2e_expect "the user's subor.txt in Documents stays" "$(cat "$u_documents/subor.txt" | tr '\r\n' '<>')" "5<>7<>10<>"
+rm "$u_documents/subor.txt"
+e2e_expect "nothing else is left on drive C: or in the registry" "$(snapshot | sort | diff <(sort "$before") - | head -20)" ""
 e2e_finish

@@ -51,7 +51,9 @@ def fields(data):
             at += 2
             length = count * 2 if wide else count
             raw = data[at:at + length]
-            strings[name] = raw.decode("utf-16-le") if wide else raw.decode("latin-1")
+            # Windows counts the characters alone; Wine counts the terminating null as well.
+            text = raw.decode("utf-16-le") if wide else raw.decode("latin-1")
+            strings[name] = text.rstrip("\0")
             at += length
     return {
         "target": target,
