@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <vector>
 
@@ -29,10 +30,10 @@ std::map<std::string, std::map<std::string, double>>& Counters() {
   return all;
 }
 
-bool Selected(const std::string& name, int argc, char** argv) {
-  if (argc < 2) return true;
-  for (int i = 1; i < argc; ++i)
-    if (name.find(argv[i]) != std::string::npos) return true;
+bool Selected(const std::string& name, const std::vector<std::string>& words) {
+  if (words.empty()) return true;
+  for (const std::string& word : words)
+    if (name.find(word) != std::string::npos) return true;
   return false;
 }
 
@@ -60,17 +61,27 @@ double MillisecondsSince(double start) {
 }
 
 int RunBenchmarks(int argc, char** argv) {
+  std::vector<std::string> words;
+  int runs = 0;  // as each benchmark asks unless --runs=N
+  for (int i = 1; i < argc; ++i) {
+    const std::string word = argv[i];
+    if (word.rfind("--runs=", 0) == 0)
+      runs = std::max(1, std::atoi(word.c_str() + 7));
+    else
+      words.push_back(word);
+  }
   std::map<std::string, double> medians;
   std::printf("%-40s %12s %12s %6s\n", "benchmark", "median ms", "fastest ms", "runs");
   for (const Benchmark& b : Benchmarks()) {
-    if (!Selected(b.name, argc, argv)) continue;
+    if (!Selected(b.name, words)) continue;
+    const int count = runs > 0 ? runs : b.runs;
     b.run();  // a first run fills the caches and is not counted
     std::vector<double> times;
-    for (int i = 0; i < b.runs; ++i) times.push_back(b.run());
+    for (int i = 0; i < count; ++i) times.push_back(b.run());
     std::sort(times.begin(), times.end());
     const double median = times[times.size() / 2];
     medians[b.name] = median;
-    std::printf("%-40s %12.2f %12.2f %6d\n", b.name.c_str(), median, times.front(), b.runs);
+    std::printf("%-40s %12.2f %12.2f %6d\n", b.name.c_str(), median, times.front(), count);
     for (const auto& [counter, value] : Counters()[b.name])
       std::printf("    %s = %.1f\n", counter.c_str(), value);
     std::fflush(stdout);

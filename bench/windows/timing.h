@@ -21,8 +21,8 @@ void SetCounter(const std::string& benchmark, const std::string& counter, double
 double Now();
 double MillisecondsSince(double start);
 
-// Runs the benchmarks whose names contain one of the arguments (all without one); returns the
-// exit code.
+// Runs the benchmarks whose names contain one of the arguments (all without one), each as many
+// times as it was registered with, or N times after an argument --runs=N; returns the exit code.
 int RunBenchmarks(int argc, char** argv);
 
 // Registers benchmarks from a file's static objects: static const Registration r([] { ... });

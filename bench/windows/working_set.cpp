@@ -1,7 +1,8 @@
 #include "bench/windows/working_set.h"
 
-#include <psapi.h>
 #include <windows.h>
+// after windows.h, whose types it uses
+#include <psapi.h>
 
 long WorkingSetKiB() {
   PROCESS_MEMORY_COUNTERS counters{};

@@ -13,22 +13,13 @@
 #   Windows leaves to the next start and Wine to nothing: the temporary folder is not compared.
 set -u
 source "$(dirname "$0")/../e2e/harness.sh"
+source "$(dirname "$0")/wine_prefix.sh"
 installer=$(realpath "$1")
 built_exe=$(realpath "$2")
 here=$(cd "$(dirname "$0")" && pwd)
 
-wine_cleanup() {
-  [[ -n ${WINEPREFIX:-} && -d $WINEPREFIX ]] && { wineserver -k 2>/dev/null; wineserver -w 2>/dev/null; }
-  e2e_cleanup
-}
-trap wine_cleanup EXIT
-
 e2e_start_display || exit 1
-export WINEPREFIX=$E2E_TMP/prefix WINEARCH=win64 WINEDEBUG=-all HOME=$E2E_TMP/home
-export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-mkdir -p "$WINEPREFIX" "$HOME"
-wineserver -p
-wineboot -i >"$E2E_TMP/wineboot.log" 2>&1 || { cat "$E2E_TMP/wineboot.log"; exit 1; }
+wine_start_prefix || exit 1
 
 # A variable of the Windows environment, and a Windows path as this machine names it.
 win_env() { wine cmd /c echo "%$1%" | tr -d '\r'; }
