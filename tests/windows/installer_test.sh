@@ -8,7 +8,11 @@
 # Where Wine differs from Windows:
 # - Wine has no administrator prompt and no restricted token: an install that asked for rights
 #   would pass here too, so the script's RequestExecutionLevel user is what keeps it per-user, and
-#   the test checks that nothing is written outside the user's folders and HKCU;
+#   the test checks that no file is written outside the user's folders and nothing naming chart
+#   into the machine's registry;
+# - Wine's services and display driver go on writing the machine's hardware into the registry
+#   for a while after the prefix is made, so the registry is searched for what names chart
+#   rather than compared whole;
 # - the uninstaller, as on Windows, runs from a copy in the temporary folder, whose removal
 #   Windows leaves to the next start and Wine to nothing: the temporary folder is not compared.
 set -u
@@ -33,28 +37,29 @@ u_instdir=$(unix_path "$instdir")
 u_documents=$(unix_path "$documents")
 u_shortcut=$(unix_path "$shortcut")
 
-# Every file on drive C: but the temporary folders and Windows's own, and every registry key of
-# the user and of the machine but two. Wine keeps settings of its own under Software\Wine, which
-# the program's start changes. And the user's Uninstall key, which Windows always has, is not
-# there in a fresh Wine prefix: the installer makes it, as every installer would, and it stays.
-snapshot() {
-  (cd "$WINEPREFIX/drive_c" && find . -path '*/Temp' -prune -o -path ./windows -prune -o -print)
-  for hive in HKCU HKLM; do
-    wine reg export "$hive" "$E2E_TMP/hive.reg" /y >/dev/null 2>&1
-    iconv -f UTF-16LE -t UTF-8 "$E2E_TMP/hive.reg" | tr -d '\r' | grep '^\[' |
-      grep -v -e '^\[HKEY_CURRENT_USER\\Software\\Wine[]\\]' \
-        -e '^\[HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\]$'
-  done
+# Every file on drive C: but the temporary folders and Windows's own.
+files() (
+  cd "$WINEPREFIX/drive_c" && find . -path '*/Temp' -prune -o -path ./windows -prune -o -print | sort
+)
+# The registry's keys and values that name the program, its folder or its entry, in the hive
+# given. The registry is not compared whole: Wine's services and display driver go on filling in
+# the machine's hardware (network cards, video) for a while after the prefix is made.
+mentions() {
+  wine reg export "$1" "$E2E_TMP/hive.reg" /y >/dev/null 2>&1
+  iconv -f UTF-16LE -t UTF-8 "$E2E_TMP/hive.reg" | tr -d '\r' |
+    grep -i -E 'chart\.exe|programs\\+chart|uninstall\\+chart'
 }
 before=$E2E_TMP/before.txt
-snapshot >"$before"
+files >"$before"
 e2e_expect "no Uninstall entry before the install" "$(wine reg query "$key" >/dev/null 2>&1 || echo none)" none
 
 wine "$installer" /S
 e2e_expect "the silent install ends with 0" "$?" 0
-e2e_expect "the install writes into the user's folders and HKCU alone" \
-  "$(snapshot | sort | diff <(sort "$before") - | grep '^[<>]' |
-    grep -v -e '^> \./users/' -e '^> \[HKEY_CURRENT_USER\\' | head -20)" ""
+e2e_expect "the install writes files into the user's folders alone" \
+  "$(files | diff "$before" - | grep '^[<>]' | grep -v '^> \./users/' | head -20)" ""
+e2e_expect "the install writes nothing into the machine's registry" "$(mentions HKLM | head -20)" ""
+e2e_expect "the user's registry names the program's entry" \
+  "$(mentions HKCU | grep -c -i '^\[HKEY_CURRENT_USER\\.*\\Uninstall\\chart\]$')" 1
 e2e_expect "chart.exe is installed, as built" "$(cmp -s "$built_exe" "$u_instdir/chart.exe" && echo same)" same
 e2e_expect "the uninstaller is installed" "$([[ -s $u_instdir/uninstall.exe ]] && echo there)" there
 e2e_expect "the Start-menu shortcut is there" "$([[ -s $u_shortcut ]] && echo there)" there
@@ -106,5 +111,6 @@ e2e_poll "$E2E_LIMIT" gone
 e2e_expect "the program's folder, the shortcut and the Uninstall entry are gone" "$?" 0
 e2e_expect "the user's subor.txt in Documents stays" "$(cat "$u_documents/subor.txt" | tr '\r\n' '<>')" "5<>7<>10<>"
 rm "$u_documents/subor.txt"
-e2e_expect "nothing else is left on drive C: or in the registry" "$(snapshot | sort | diff <(sort "$before") - | head -20)" ""
+e2e_expect "no file is left on drive C: that was not there before" "$(files | diff "$before" - | head -20)" ""
+e2e_expect "nothing in the registry names chart any more" "$(mentions HKCU | head -20; mentions HKLM | head -20)" ""
 e2e_finish
