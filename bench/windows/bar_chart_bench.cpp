@@ -54,7 +54,7 @@ double BarChartCommand(const std::string& name, long count) {
 }
 
 const Registration registration([] {
-  for (long count : {100'000L, 1'000'000L, 10'000'000L}) {
+  for (long count : {10'000L, 100'000L, 1'000'000L, 10'000'000L}) {
     const std::string n = "/" + std::to_string(count);
     const std::string name = "BarChartCommand" + n;
     RegisterBenchmark(name, count > 1'000'000 ? 9 : 11,

@@ -48,7 +48,7 @@ double TimeStatistics(long count) {
 }
 
 const Registration registration([] {
-  for (long count : {100'000L, 1'000'000L, 10'000'000L}) {
+  for (long count : {10'000L, 100'000L, 1'000'000L, 10'000'000L}) {
     const std::string n = "/" + std::to_string(count);
     const int runs = count > 1'000'000 ? 9 : 21;
     RegisterBenchmark("ReadValueFile" + n, runs,
