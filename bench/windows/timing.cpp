@@ -32,8 +32,10 @@ std::map<std::string, std::map<std::string, double>>& Counters() {
 
 bool Selected(const std::string& name, const std::vector<std::string>& words) {
   if (words.empty()) return true;
+  // A word with a size names that one benchmark; a word without one, all whose names hold it.
   for (const std::string& word : words)
-    if (name.find(word) != std::string::npos) return true;
+    if (word.find('/') != std::string::npos ? name == word : name.find(word) != std::string::npos)
+      return true;
   return false;
 }
 

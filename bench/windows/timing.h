@@ -21,7 +21,8 @@ void SetCounter(const std::string& benchmark, const std::string& counter, double
 double Now();
 double MillisecondsSince(double start);
 
-// Runs the benchmarks whose names contain one of the arguments (all without one), each as many
+// Runs the benchmarks whose names contain one of the arguments, or that are named by an argument
+// with a size (NAME/N) exactly; all without one. Each as many
 // times as it was registered with, or N times after an argument --runs=N; returns the exit code.
 int RunBenchmarks(int argc, char** argv);
 
