@@ -1,7 +1,5 @@
 #include "bench/value_files.h"
 
-#include <stdlib.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -12,13 +10,19 @@ namespace {
 
 class Scratch {
  public:
+  // A folder of its own in the system's temporary folder (Linux's and Windows's alike).
   Scratch() {
-    char pattern[] = "/tmp/chart-bench.XXXXXX";
-    if (mkdtemp(pattern) == nullptr) throw std::runtime_error("mkdtemp failed");
-    path = pattern;
+    std::random_device random;
+    const std::filesystem::path temp = std::filesystem::temp_directory_path();
+    std::filesystem::path made;
+    do made = temp / ("chart-bench." + std::to_string(random()));
+    while (!std::filesystem::create_directory(made));
+    path = made.string();
   }
   ~Scratch() {
     std::error_code ignored;
+    // Windows removes no folder that is some process's current one.
+    std::filesystem::current_path(std::filesystem::temp_directory_path(ignored), ignored);
     std::filesystem::remove_all(path, ignored);
   }
   std::string path;

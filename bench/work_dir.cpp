@@ -1,9 +1,6 @@
 #include "bench/work_dir.h"
 
-#include <unistd.h>
-
 #include <filesystem>
-#include <stdexcept>
 
 #include "bench/value_files.h"
 
@@ -13,6 +10,7 @@ void EnterFolderWithValues(long count) {
   std::filesystem::create_directories(dir);
   std::error_code ignored;
   std::filesystem::remove(dir / "subor.txt", ignored);
-  std::filesystem::create_symlink(file, dir / "subor.txt");
-  if (chdir(dir.c_str()) != 0) throw std::runtime_error("cannot enter " + dir.string());
+  // A second name of the same file, which Windows makes without the right to make links.
+  std::filesystem::create_hard_link(file, dir / "subor.txt");
+  std::filesystem::current_path(dir);
 }

@@ -93,6 +93,29 @@ target_link_libraries(chart PRIVATE chart_resources chart_mainwindow)
 target_compile_definitions(chart PRIVATE CHART_APP_ID="net.chartapp.Chart")
 set_target_properties(chart PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
+# The installer for one user (packaging/windows/chart.nsi), beside chart.exe.
+find_program(MAKENSIS makensis REQUIRED)
+# It installs chart.exe without the debugging information, a tenth of its size.
+set(INSTALLER ${PROJECT_BINARY_DIR}/chart-${PROJECT_VERSION}-setup.exe)
+set(INSTALLER_SCRIPT ${PROJECT_SOURCE_DIR}/packaging/windows/chart.nsi)
+set(INSTALLED_EXE ${PROJECT_BINARY_DIR}/installer/chart.exe)
+add_custom_command(
+  OUTPUT ${INSTALLED_EXE}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/installer
+  COMMAND ${CMAKE_STRIP} -o ${INSTALLED_EXE} $<TARGET_FILE:chart>
+  DEPENDS chart
+  COMMENT "Stripping chart.exe for the installer")
+add_custom_command(
+  OUTPUT ${INSTALLER}
+  COMMAND ${MAKENSIS} -V2 -DVERSION=${PROJECT_VERSION} -DEXE=${INSTALLED_EXE} -DICON=${ICON_FILE}
+          -DOUTFILE=${INSTALLER} ${INSTALLER_SCRIPT}
+  DEPENDS ${INSTALLED_EXE} ${INSTALLER_SCRIPT} ${ICON_FILE}
+  COMMENT "Making the installer")
+add_custom_target(chart_installer ALL DEPENDS ${INSTALLER})
+
+if(CHART_BENCH)
+  add_subdirectory(bench/windows)
+endif()
 if(CHART_TESTS)
   enable_testing()
   add_subdirectory(tests/windows)
