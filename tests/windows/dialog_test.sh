@@ -58,14 +58,14 @@ python3 - "$E2E_TMP/broken.exe" <<'PY' || exit 1
 import sys
 path = sys.argv[1]
 data = bytearray(open(path, "rb").read())
-start = data.find(b"TPF0")  # the window description's signature, in the resource
+start = data.find(b"TPF0\x06TForm1")  # the window description, in the resource
 at = data.find(b"\x12Nakresli_grafClick", start, start + 463)
 if start < 0 or at < 0:
     sys.exit("no window description in " + path)
 data[at + 18] = ord("x")  # Nakresli_grafClicx
 open(path, "wb").write(bytes(data))
 PY
-broken_text="Method not found: Nakresli_grafClicx (Nakresli_graf.OnClick)."
+broken_text="Method not found: Nakresli_grafClicx (Nakresli_graf.OnClick) is not a method of TForm1."
 for case in "Return 217" "Escape 0"; do
   read -r key code <<<"$case"
   e2e_start_program "$(wine_launcher "$E2E_TMP/broken.exe" broken)"

@@ -28,27 +28,34 @@ new_window() {
 }
 
 e2e_scratch >/dev/null
-# Enough values that the first program reads for a while.
-awk 'BEGIN { for (i = 0; i < 2000000; i++) printf "%d\r\n", i % 393 }' >"$E2E_SCRATCH/subor.txt"
+# Enough values that the first program reads for seconds.
+awk 'BEGIN { for (i = 0; i < 10000000; i++) printf "%d\r\n", i % 393 }' >"$E2E_SCRATCH/subor.txt"
 e2e_open "$(wine_launcher "$exe")"
 first_pid=$E2E_PID first_status=$E2E_STATUS_FILE first=$WID
 x=$X y=$Y
-e2e_click $((x + 92)) $((y + 20))  # the first lists and draws
-e2e_poll "$E2E_LIMIT" e2e_has_open "$E2E_SCRATCH/subor.txt"
-e2e_expect "the first program reads the value file" "$?" 0
 
-# The second one, on top of the first, at the same place.
+# The second one, moved below the first, both waiting for a click.
 known=$first
 e2e_start_program "$(wine_launcher "$exe")"
+second_pid=$E2E_PID
 second=$(e2e_poll "$E2E_LIMIT" new_window) || second=
 e2e_expect "a second program opens its window" "$([[ -n $second ]] && echo open)" open
 e2e_wait_ready "$second"
-e2e_click $((x + 272)) $((y + 21))  # its statistics command reads the same value file
-e2e_expect "the second is refused the value file the first holds" "$(probe_dialog chart)" "$access_denied"
+xdotool windowmove "$second" 0 560
+moved() { read -r x2 y2 _ < <(e2e_client_geometry "$second") && ((y2 >= 560)); }
+e2e_poll "$E2E_LIMIT" moved
+e2e_expect "the second window is below the first" "$?" 0
+
 E2E_PID=$first_pid
+e2e_click $((x + 92)) $((y + 20))  # the first lists and draws
+e2e_poll "$E2E_LIMIT" e2e_has_open "$E2E_SCRATCH/subor.txt"
+e2e_expect "the first program reads the value file" "$?" 0
+e2e_click $((x2 + 272)) $((y2 + 21))  # the second's statistics command reads the same file
+e2e_expect "the second is refused the value file the first holds" "$(probe_dialog chart)" "$access_denied"
 e2e_expect "the first still reads it when the second is refused" \
   "$(e2e_has_open "$E2E_SCRATCH/subor.txt" && echo reading)" reading
 e2e_expect "the second wrote no result file" "$([[ -e $E2E_SCRATCH/vistup.txt ]] && echo made)" ""
+E2E_PID=$second_pid
 answer Escape
 e2e_wait_exit
 e2e_expect "Escape ends the second with 0" "$E2E_STATUS" 0

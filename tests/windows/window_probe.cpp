@@ -4,8 +4,12 @@
 //                               (exit 1 while there is no such box)
 //   window_probe hold PATH      opens PATH allowing no other opener, prints "held", and keeps it
 //                               open until it is ended
-// Control characters of a text are written as \r, \n and \t, so that each item is one line.
+// The text comes first, then the buttons in the order of their windows. Control characters of a
+// text are written as \r, \n and \t, so that each item is one line.
 #include <windows.h>
+
+#include <fcntl.h>
+#include <io.h>
 
 #include <cstdio>
 #include <string>
@@ -87,7 +91,7 @@ int Dialog(const char* title) {
   const LRESULT default_id = SendMessageW(search.found, DM_GETDEFID, 0, 0);
   const int default_button = HIWORD(default_id) == DC_HASDEFID ? LOWORD(default_id) : -1;
   bool icon = false;
-  std::string out;
+  std::string text, buttons;
   for (HWND child : children) {
     const std::wstring kind = ClassOf(child);
     const LONG_PTR style = GetWindowLongPtrW(child, GWL_STYLE);
@@ -95,15 +99,15 @@ int Dialog(const char* title) {
       if ((style & SS_TYPEMASK) == SS_ICON) {
         icon = icon || SendMessageW(child, STM_GETICON, 0, 0) != 0;
       } else if (!TextOf(child).empty()) {
-        out += "text: " + Escaped(Utf8(TextOf(child))) + "\n";
+        text += "text: " + Escaped(Utf8(TextOf(child))) + "\n";
       }
     } else if (_wcsicmp(kind.c_str(), L"Button") == 0 && (style & WS_VISIBLE)) {
       const int id = GetDlgCtrlID(child);
-      out += "button " + std::to_string(id) + ": " + Escaped(Utf8(TextOf(child))) +
-             (id == default_button ? " (default)" : "") + "\n";
+      buttons += "button " + std::to_string(id) + ": " + Escaped(Utf8(TextOf(child))) +
+                 (id == default_button ? " (default)" : "") + "\n";
     }
   }
-  out += icon ? "icon: shown\n" : "icon: none\n";
+  const std::string out = text + buttons + (icon ? "icon: shown\n" : "icon: none\n");
   std::fputs(out.c_str(), stdout);
   return 0;
 }
@@ -123,6 +127,8 @@ int Hold(const char* path) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Lines end in LF, as the shell reading them expects.
+  _setmode(_fileno(stdout), _O_BINARY);
   if (argc == 3 && std::string(argv[1]) == "dialog") return Dialog(argv[2]);
   if (argc == 3 && std::string(argv[1]) == "hold") return Hold(argv[2]);
   std::fputs("usage: window_probe dialog TITLE | hold PATH\n", stderr);
