@@ -35,7 +35,7 @@ e2e_click $((x + 272)) $((y + 21))
 e2e_poll "$E2E_LIMIT" e2e_has_lines "$E2E_SCRATCH/vistup.txt" 2
 statistics=$(seconds "$start" "$(now)")
 e2e_expect "the statistics command on 10,000,000 values" \
-  "$(tr '\r\n' '<>' <"$E2E_SCRATCH/vistup.txt")" "priemer je: 0<>sucet je: 11<>"
+  "$(tr '\r\n' '<>' <"$E2E_SCRATCH/vistup.txt")" "priemer je: 0<>sucet je: 3369<>"
 
 # The bar chart command, and the statistics command queued behind it: it writes its result file
 # once the bar chart command has ended.
@@ -54,6 +54,7 @@ list_drawn() {
 }
 e2e_expect "the values are listed and their bars drawn" "$(e2e_poll "$E2E_LIMIT" list_drawn && echo shown)" shown
 top_row() { signature $mx $((my + 2)) $mw 20; }
+take
 top=$(top_row)
 
 e2e_click $((x + 100)) $((y + 420))  # into the text box

@@ -46,6 +46,9 @@ void TLineStore::Append(std::wstring_view line) {
     chunks_.back().ends.shrink_to_fit();
     chunks_.emplace_back();
     chunks_.back().first = count_;
+    // Room for a chunk of short lines at once, rather than by doubling.
+    chunks_.back().ends.reserve(kChunkLines);
+    chunks_.back().text.reserve(8 * kChunkLines);
   }
   Chunk& c = chunks_.back();
   c.text.append(line);

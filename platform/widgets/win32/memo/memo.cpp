@@ -121,15 +121,28 @@ void TMemo::SetProperty(const StreamProperty& p) {
 
 void TMemoLines::Append(std::string_view line) {
   TLineStore& lines = memo_.lines_;
+  // A command adds millions of short lines: they are widened in place.
+  wchar_t buffer[32];
+  std::wstring longer;
+  std::wstring_view wide;
+  if (line.size() <= std::size(buffer)) {
+    for (size_t i = 0; i < line.size(); ++i) buffer[i] = static_cast<unsigned char>(line[i]);
+    wide = std::wstring_view(buffer, line.size());
+  } else {
+    longer = WideLatin1(line);
+    wide = longer;
+  }
   // An empty text is one empty line, which the first line added takes.
   if (lines.Count() == 1 && lines.Line(0).empty())
-    lines.Replace(0, WideLatin1(line));
+    lines.Replace(0, wide);
   else
-    lines.Append(WideLatin1(line));
-  Defer(memo_);
+    lines.Append(wide);
+  if (!memo_.deferred_) Defer(memo_);
+  memo_.deferred_ = true;
 }
 
 void TMemo::Complete() {
+  deferred_ = false;
   InvalidateRect(Window(window_), nullptr, FALSE);
 }
 

@@ -62,4 +62,5 @@ class TMemo : public TControl, private TDeferredWork {
   size_t top_ = 0;                // the first line in view
   size_t line_ = 0, column_ = 0;  // the caret
   bool focused_ = false;
+  bool deferred_ = false;  // registered as deferred work
 };
