@@ -6,23 +6,8 @@
 #   dialog_test.sh CHART_EXE WINDOW_PROBE_EXE
 set -u
 source "$(dirname "$0")/wine_harness.sh"
-exe=$(realpath "$1") probe=$(realpath "$2")
+exe=$(realpath "$1") WINE_PROBE=$(realpath "$2")
 wine_start
-
-# probe_dialog TITLE: what the probe reads of the dialog titled TITLE, once it is there.
-probe_dialog() { e2e_poll "$E2E_LIMIT" wine "$probe" dialog "$1" 2>/dev/null; }
-# answer TITLE KEYS...: waits until the dialog has the keyboard and types the keys.
-answer() {
-  local title=$1 dialog
-  shift
-  dialog=$(e2e_wait_window "$title") || return 1
-  e2e_wait_focus "$dialog" && e2e_key "$@"
-}
-# Everything but its message is the same in every error dialog.
-dialog_of() {
-  printf 'text: %s\\r\\n\\r\\nPress OK to ignore and risk data corruption.\\r\\nPress Cancel to kill the program.\n' "$1"
-  printf 'button 1: &OK (default)\nbutton 2: Cancel\nicon: shown\n'
-}
 
 e2e_scratch >/dev/null
 e2e_open "$(wine_launcher "$exe")"
@@ -37,17 +22,17 @@ e2e_expect "the taskbar shows the program's icon" \
 # A command's failure: no value file.
 e2e_click $((X + 92)) $((Y + 20))
 e2e_expect "a missing value file: the dialog's text, buttons, default and icon" \
-  "$(probe_dialog chart)" "$(dialog_of "File not found.")"
-answer chart Return
+  "$(wine_dialog chart)" "$(wine_error_dialog "File not found.")"
+wine_answer chart Return
 e2e_wait_window_gone chart
 e2e_expect "Return answers OK: the program goes on" "$(e2e_running && echo running)" running
 # An empty value file divides by zero.
 : >"$E2E_SCRATCH/subor.txt"
 e2e_click $((X + 272)) $((Y + 21))
-e2e_expect "an empty value file: the dialog" "$(probe_dialog chart)" "$(dialog_of "Division by zero.")"
+e2e_expect "an empty value file: the dialog" "$(wine_dialog chart)" "$(wine_error_dialog "Division by zero.")"
 e2e_expect "no result file is made" "$([[ -e $E2E_SCRATCH/vistup.txt ]] && echo made)" ""
-# Cancel by its access key... none: Tab to Cancel and Space, as a keyboard user does.
-answer chart Tab space
+# Tab moves to Cancel and Space presses it, as a keyboard user answers.
+wine_answer chart Tab space
 e2e_wait_exit
 e2e_expect "Cancel ends the program with 0" "$E2E_STATUS" 0
 
@@ -69,9 +54,9 @@ broken_text="Method not found: Nakresli_grafClicx (Nakresli_graf.OnClick) is not
 for case in "Return 217" "Escape 0"; do
   read -r key code <<<"$case"
   e2e_start_program "$(wine_launcher "$E2E_TMP/broken.exe" broken)"
-  e2e_expect "a window that cannot be built: the dialog ($key)" "$(probe_dialog broken)" \
-    "$(dialog_of "$broken_text")"
-  answer broken "$key"
+  e2e_expect "a window that cannot be built: the dialog ($key)" "$(wine_dialog broken)" \
+    "$(wine_error_dialog "$broken_text")"
+  wine_answer broken "$key"
   e2e_wait_exit
   e2e_expect "a failure of the start-up steps, answered with $key, ends with $code" "$E2E_STATUS" "$code"
 done

@@ -5,19 +5,10 @@
 #   locks_test.sh CHART_EXE WINDOW_PROBE_EXE
 set -u
 source "$(dirname "$0")/wine_harness.sh"
-exe=$(realpath "$1") probe=$(realpath "$2")
+exe=$(realpath "$1") WINE_PROBE=$(realpath "$2")
 wine_start
 
-probe_dialog() { e2e_poll "$E2E_LIMIT" wine "$probe" dialog "$1" 2>/dev/null; }
-answer() {
-  local dialog
-  dialog=$(e2e_wait_window chart) || return 1
-  e2e_wait_focus "$dialog" && e2e_key "$@"
-}
-access_denied="text: Access denied.\\r\\n\\r\\nPress OK to ignore and risk data corruption.\\r\\nPress Cancel to kill the program.
-button 1: &OK (default)
-button 2: Cancel
-icon: shown"
+access_denied=$(wine_error_dialog "Access denied.")
 # new_window: the id of a window named Form1 that is not one of $known.
 new_window() {
   local id
@@ -51,12 +42,12 @@ e2e_click $((x + 92)) $((y + 20))  # the first lists and draws
 e2e_poll "$E2E_LIMIT" e2e_has_open "$E2E_SCRATCH/subor.txt"
 e2e_expect "the first program reads the value file" "$?" 0
 e2e_click $((x2 + 272)) $((y2 + 21))  # the second's statistics command reads the same file
-e2e_expect "the second is refused the value file the first holds" "$(probe_dialog chart)" "$access_denied"
+e2e_expect "the second is refused the value file the first holds" "$(wine_dialog chart)" "$access_denied"
 e2e_expect "the first still reads it when the second is refused" \
   "$(e2e_has_open "$E2E_SCRATCH/subor.txt" && echo reading)" reading
 e2e_expect "the second wrote no result file" "$([[ -e $E2E_SCRATCH/vistup.txt ]] && echo made)" ""
 E2E_PID=$second_pid
-answer Escape
+wine_answer chart Escape
 e2e_wait_exit
 e2e_expect "Escape ends the second with 0" "$E2E_STATUS" 0
 
@@ -73,14 +64,14 @@ e2e_expect "the first writes its result file" "$(tr '\r\n' '<>' <"$E2E_SCRATCH/v
 
 # Another program holds the result file open, allowing no other opener.
 printf 'kept\r\n' >"$E2E_SCRATCH/vistup.txt"
-(cd "$E2E_SCRATCH" && exec wine "$probe" hold vistup.txt >"$E2E_TMP/hold.out") &
+(cd "$E2E_SCRATCH" && exec wine "$WINE_PROBE" hold vistup.txt >"$E2E_TMP/hold.out") &
 holder=$!
 e2e_poll "$E2E_LIMIT" grep -qx held "$E2E_TMP/hold.out"
 e2e_expect "another program holds the result file" "$(cat "$E2E_TMP/hold.out")" held
 e2e_click $((x + 272)) $((y + 21))
-e2e_expect "a result file held elsewhere is refused" "$(probe_dialog chart)" "$access_denied"
+e2e_expect "a result file held elsewhere is refused" "$(wine_dialog chart)" "$access_denied"
 e2e_expect "and keeps its content" "$(tr '\r\n' '<>' <"$E2E_SCRATCH/vistup.txt")" "kept<>"
-answer Return
+wine_answer chart Return
 e2e_wait_window_gone chart
 kill "$holder"
 wait "$holder" 2>/dev/null

@@ -29,3 +29,21 @@ wine_launcher() {
   chmod +x "$launcher"
   echo "$launcher"
 }
+
+# The tests that read the error dialog set WINE_PROBE to window_probe.exe.
+# wine_dialog TITLE: what the probe reads of the dialog titled TITLE, once it is there.
+wine_dialog() { e2e_poll "$E2E_LIMIT" wine "$WINE_PROBE" dialog "$1" 2>/dev/null; }
+
+# wine_error_dialog MESSAGE: what the probe reads of the error dialog for MESSAGE.
+wine_error_dialog() {
+  printf 'text: %s\\r\\n\\r\\nPress OK to ignore and risk data corruption.\\r\\nPress Cancel to kill the program.\n' "$1"
+  printf 'button 1: &OK (default)\nbutton 2: Cancel\nicon: shown\n'
+}
+
+# wine_answer TITLE KEYS...: waits until the dialog titled TITLE has the keyboard, types the keys.
+wine_answer() {
+  local title=$1 dialog
+  shift
+  dialog=$(e2e_wait_window "$title") || return 1
+  e2e_wait_focus "$dialog" && e2e_key "$@"
+}
