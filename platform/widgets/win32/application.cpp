@@ -101,7 +101,8 @@ void TApplication::HandleException(TObject*) {
     std::_Exit(0);
   }
   reporting_ = true;
-  if (!out_of_memory) CompleteDeferredWork();
+  // What the command did shows behind the dialog, also when memory ran out.
+  BringControlsUpToDate();
   ReleaseCapture();
   const TFailure failure = error ? FailureOf(error) : TFailure{false, "Unknown exception"};
   if (!failure.silent) {
