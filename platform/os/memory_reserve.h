@@ -1,6 +1,6 @@
-// Address space held in reserve, so that reporting a failure can still make its dialog when the
-// failure is that memory ran out. It is reserved, never touched: it costs no memory, only room
-// under the process's address-space limit, which is what runs out first.
+// Room held in reserve, so that reporting a failure can still make its dialog when the failure is
+// that memory ran out. It is never touched: it costs no memory, only room under the limit that
+// runs out first (the process's address space on Linux, the commit charge on Windows).
 #pragma once
 
 #include <cstddef>

@@ -249,19 +249,6 @@ void TApplication::Terminate() {
   QCoreApplication::exit(0);
 }
 
-namespace {
-
-// What the command did shows behind the dialog: the controls' put-off work is done first. That
-// may itself need memory that is not there; the report of the failure at hand comes all the same.
-void BringControlsUpToDate() {
-  try {
-    CompleteDeferredWork();
-  } catch (...) {
-  }
-}
-
-}  // namespace
-
 void TApplication::HandleException(TObject*) {
   // Reporting may need the memory whose lack it reports.
   memory_reserve_.Release();

@@ -29,3 +29,10 @@ void CompleteDeferredWork() {
     work->Complete();
   }
 }
+
+void BringControlsUpToDate() {
+  try {
+    CompleteDeferredWork();
+  } catch (...) {
+  }
+}

@@ -16,3 +16,7 @@ void Defer(TDeferredWork& work);
 void Withdraw(TDeferredWork& work);
 // Completes every registered work, the last registered first.
 void CompleteDeferredWork();
+// Before a failure's dialog, so that what the command did shows behind it: completes the work as
+// far as it can. That may itself need memory that is not there; the report of the failure at hand
+// comes all the same, and what is left undone waits for the next completion.
+void BringControlsUpToDate();

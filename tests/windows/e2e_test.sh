@@ -4,28 +4,11 @@
 # the test's own, made on the test's own virtual screen (harness.sh) and removed with it.
 #   e2e_test.sh CHART_EXE
 set -u
-source "$(dirname "$0")/../e2e/harness.sh"
+source "$(dirname "$0")/wine_harness.sh"
 exe=$(realpath "$1")
 
-# Wine's server of this prefix is stopped before the harness removes the prefix.
-wine_cleanup() {
-  [[ -n ${WINEPREFIX:-} && -d $WINEPREFIX ]] && { wineserver -k 2>/dev/null; wineserver -w 2>/dev/null; }
-  e2e_cleanup
-}
-trap wine_cleanup EXIT
-
-e2e_start_display || exit 1
-export WINEPREFIX=$E2E_TMP/prefix WINEARCH=win64 WINEDEBUG=-all HOME=$E2E_TMP/home
-export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-mkdir -p "$WINEPREFIX" "$HOME"
-wineserver -p
-wineboot -i >"$E2E_TMP/wineboot.log" 2>&1 || { cat "$E2E_TMP/wineboot.log"; exit 1; }
-
-# The harness starts a program by its path: this one starts chart.exe under Wine, whose exit
-# code is the program's.
-launcher=$E2E_TMP/chart
-printf '#!/bin/sh\nexec wine "%s"\n' "$exe" >"$launcher"
-chmod +x "$launcher"
+wine_start
+launcher=$(wine_launcher "$exe")
 title=chart  # the application title: the executable's name without ".exe"
 
 e2e_scratch >/dev/null
@@ -91,7 +74,7 @@ e2e_expect "Cancel ends the program with 0" "$E2E_STATUS" 0
 
 # The title is the executable's name after the last "\", cut before its last ".".
 cp "$exe" "$E2E_TMP/Graf.v2.exe"
-printf '#!/bin/sh\nexec wine "%s"\n' "$E2E_TMP/Graf.v2.exe" >"$launcher"
+launcher=$(wine_launcher "$E2E_TMP/Graf.v2.exe")
 e2e_open "$launcher"
 nakresli_graf
 dialog=$(e2e_wait_window "Graf.v2") || dialog=

@@ -1,5 +1,5 @@
-// What the program holds back for reporting a failure when memory or handles ran out: address
-// space reserved and never touched, and open handles, both given up for the report and taken
+// What the program holds back for reporting a failure when memory or handles ran out: memory
+// committed and never touched, and open handles, both given up for the report and taken
 // again afterwards.
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -12,26 +12,28 @@
 
 namespace {
 
-// The address space of this process that is reserved and not committed.
-uint64_t ReservedBytes() {
+// The memory this process has committed for itself.
+uint64_t CommittedBytes() {
   uint64_t total = 0;
   MEMORY_BASIC_INFORMATION m;
   for (auto* at = static_cast<char*>(nullptr);
        VirtualQuery(at, &m, sizeof m) == sizeof m && static_cast<char*>(m.BaseAddress) >= at;
        at = static_cast<char*>(m.BaseAddress) + m.RegionSize)
-    if (m.State == MEM_RESERVE) total += m.RegionSize;
+    if (m.State == MEM_COMMIT && m.Type == MEM_PRIVATE) total += m.RegionSize;
   return total;
 }
 
-TEST(Reserves, AddressSpaceIsReservedGivenUpAndTakenAgain) {
+TEST(Reserves, MemoryIsCommittedGivenUpAndTakenAgain) {
   constexpr uint64_t kBytes = uint64_t{32} << 20;
-  const uint64_t before = ReservedBytes();
+  const uint64_t before = CommittedBytes();
   MemoryReserve reserve(kBytes);
-  EXPECT_GE(ReservedBytes(), before + kBytes);
+  EXPECT_GE(CommittedBytes(), before + kBytes);
   reserve.Release();
-  EXPECT_LT(ReservedBytes(), before + kBytes);
+  EXPECT_LT(CommittedBytes(), before + kBytes);
+  EXPECT_EQ(reserve.Held(), 0u);
   reserve.Take();
-  EXPECT_GE(ReservedBytes(), before + kBytes);
+  EXPECT_GE(CommittedBytes(), before + kBytes);
+  EXPECT_EQ(reserve.Held(), kBytes);
 }
 
 TEST(Reserves, SpareHandlesAreHeldGivenUpAndTakenAgain) {

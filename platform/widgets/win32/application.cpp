@@ -36,7 +36,10 @@ TApplication::TApplication()
     : title_(TitleFromExecutablePath(ExecutablePath(), "\\:")), memory_reserve_(kMemoryReserve) {
   IgnoreWriteSignals();
   Application = this;
-  SetClickHooks({nullptr, [] { Application->HandleException(nullptr); }});
+  // The room an earlier report gave up is taken back as soon as it is there, ahead of a command
+  // that may run out of memory.
+  SetClickHooks(
+      {[] { Application->RetakeMemoryReserve(); }, [] { Application->HandleException(nullptr); }});
 }
 
 TApplication::~TApplication() {
@@ -98,7 +101,8 @@ void TApplication::HandleException(TObject*) {
     std::_Exit(0);
   }
   reporting_ = true;
-  if (!out_of_memory) CompleteDeferredWork();
+  // What the command did shows behind the dialog, also when memory ran out.
+  BringControlsUpToDate();
   ReleaseCapture();
   const TFailure failure = error ? FailureOf(error) : TFailure{false, "Unknown exception"};
   if (!failure.silent) {
@@ -109,6 +113,10 @@ void TApplication::HandleException(TObject*) {
   }
   memory_reserve_.Take();
   reporting_ = false;
+}
+
+void TApplication::RetakeMemoryReserve() {
+  memory_reserve_.Take();
 }
 
 void TApplication::ShowException(const std::string& raw) {

@@ -35,6 +35,9 @@ class TApplication : public TObject {
   // Reports the failure being handled (call it from a catch block); Sender is not used.
   void HandleException(TObject* Sender);
 
+  // Takes back the room for reporting that an earlier report gave up, as far as it is there.
+  void RetakeMemoryReserve();
+
   TForm* MainForm() const { return main_form_; }
   std::string Title() const { return title_; }
 

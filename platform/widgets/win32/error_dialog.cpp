@@ -4,6 +4,36 @@
 
 #include "platform/widgets/win32/window_text.h"
 
+namespace {
+
+// The message box captions its first button "OK"; ours is "&OK", its O the access key. The box
+// is renamed as it is first activated, from a hook on this thread that lives as long as the box.
+LRESULT CALLBACK Captions(int code, WPARAM wparam, LPARAM lparam) {
+  if (code == HCBT_ACTIVATE) {
+    const HWND window = reinterpret_cast<HWND>(wparam);
+    wchar_t kind[16] = {};
+    GetClassNameW(window, kind, 16);
+    if (lstrcmpW(kind, L"#32770") == 0) SetDlgItemTextW(window, IDOK, L"&OK");
+  }
+  return CallNextHookEx(nullptr, code, wparam, lparam);
+}
+
+class TCaptionHook {
+ public:
+  // Without a hook (no handle left for it) the box keeps its own caption.
+  TCaptionHook() : hook_(SetWindowsHookExW(WH_CBT, Captions, nullptr, GetCurrentThreadId())) {}
+  ~TCaptionHook() {
+    if (hook_ != nullptr) UnhookWindowsHookEx(hook_);
+  }
+  TCaptionHook(const TCaptionHook&) = delete;
+  TCaptionHook& operator=(const TCaptionHook&) = delete;
+
+ private:
+  HHOOK hook_;
+};
+
+}  // namespace
+
 TDialogAnswer TErrorDialog::Show(TWindowHandle owner, const std::string& title,
                                  const std::string& text) {
   // The message box breaks lines at CR LF; the text's lone CRs become that.
@@ -12,6 +42,7 @@ TDialogAnswer TErrorDialog::Show(TWindowHandle owner, const std::string& title,
     body += c;
     if (c == L'\r') body += L'\n';
   }
+  const TCaptionHook captions;
   const int answer = MessageBoxW(static_cast<HWND>(owner), body.c_str(), WideText(title).c_str(),
                                  MB_OKCANCEL | MB_ICONERROR | MB_DEFBUTTON1);
   return answer == IDOK ? TDialogAnswer::Ok : TDialogAnswer::Cancel;

@@ -1,10 +1,14 @@
-// The multi-line text box on Windows: for now the system's multi-line edit control, editable,
-// wrapping at its width, without scroll bars; Tab leaves it.
+// The multi-line text box on Windows: the project's own, drawn with GDI, so that a list of
+// millions of lines is listed, shown and edited at once (the system's edit box takes a minute for
+// ten thousand). Only the rows in view are drawn; the lines are not wrapped; Tab leaves it.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
+#include "platform/widgets/deferred_work.h"
 #include "platform/widgets/win32/control.h"
+#include "platform/widgets/win32/memo/line_store.h"
 
 class TMemo;
 
@@ -19,16 +23,44 @@ class TMemoLines {
   TMemo& memo_;
 };
 
-class TMemo : public TControl {
+class TMemo : public TControl, private TDeferredWork {
  public:
   static const TControlClass Class;
   explicit TMemo(TForm& owner);
+  ~TMemo() override;
+  TMemo(const TMemo&) = delete;
+  TMemo& operator=(const TMemo&) = delete;
 
   void SetProperty(const StreamProperty& property) override;
   TWindowHandle Handle() const override { return window_; }
   TMemoLines Lines() { return TMemoLines(*this); }
 
+  // The window procedure's work; the procedure itself stops what it raises.
+  long long Message(TWindowHandle window, unsigned message, unsigned long long wparam,
+                    long long lparam);
+
  private:
   friend class TMemoLines;
+  // The lines added while a command ran are shown once it has ended.
+  void Complete() override;
+  void Paint();
+  void Key(unsigned key);
+  void Character(wchar_t c);
+  void Click(int x, int y);
+  void Scroll(long long rows);
+  // After the caret moved: the view follows it, and the window shows the change.
+  void CaretMoved();
+  void PlaceCaret();
+  size_t Rows() const;
+  int ColumnAt(std::wstring_view line, int x) const;
+  int XOf(std::wstring_view line, size_t column) const;
+
   TWindowHandle window_ = nullptr;
+  void* font_ = nullptr;
+  int row_height_ = 16;
+  TLineStore lines_;
+  size_t top_ = 0;                // the first line in view
+  size_t line_ = 0, column_ = 0;  // the caret
+  bool focused_ = false;
+  bool deferred_ = false;  // registered as deferred work
 };

@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# chart.exe's error dialog under Wine, read through the Windows API as an assistive tool reads it
+# (window_probe): its text, icon, buttons and default; the answers and the exit codes they give,
+# after a command's failure (OK goes on, Cancel ends with 0) and after a failure of the start-up
+# steps (OK ends with 217, Cancel with 0); and the caption the desktop's taskbar shows.
+#   dialog_test.sh CHART_EXE WINDOW_PROBE_EXE
+set -u
+source "$(dirname "$0")/wine_harness.sh"
+exe=$(realpath "$1") WINE_PROBE=$(realpath "$2")
+wine_start
+
+e2e_scratch >/dev/null
+e2e_open "$(wine_launcher "$exe")"
+# What the desktop's taskbar names the program by, as Wine hands it to the X window manager: the
+# top-level window's name. Windows's taskbar shows the window's caption the same way.
+e2e_expect "the taskbar caption (_NET_WM_NAME)" "$(xprop -id "$WID" _NET_WM_NAME)" \
+  '_NET_WM_NAME(UTF8_STRING) = "Form1"'
+e2e_expect "the taskbar caption (WM_NAME)" "$(xprop -id "$WID" WM_NAME)" 'WM_NAME(STRING) = "Form1"'
+e2e_expect "the taskbar shows the program's icon" \
+  "$(xprop -id "$WID" _NET_WM_ICON | head -c 60 | grep -c '_NET_WM_ICON(CARDINAL) = ')" 1
+
+# A command's failure: no value file.
+e2e_click $((X + 92)) $((Y + 20))
+e2e_expect "a missing value file: the dialog's text, buttons, default and icon" \
+  "$(wine_dialog chart)" "$(wine_error_dialog "File not found.")"
+wine_answer chart Return
+e2e_wait_window_gone chart
+e2e_expect "Return answers OK: the program goes on" "$(e2e_running && echo running)" running
+# An empty value file divides by zero.
+: >"$E2E_SCRATCH/subor.txt"
+e2e_click $((X + 272)) $((Y + 21))
+e2e_expect "an empty value file: the dialog" "$(wine_dialog chart)" "$(wine_error_dialog "Division by zero.")"
+e2e_expect "no result file is made" "$([[ -e $E2E_SCRATCH/vistup.txt ]] && echo made)" ""
+# Tab moves to Cancel and Space presses it, as a keyboard user answers.
+wine_answer chart Tab space
+e2e_wait_exit
+e2e_expect "Cancel ends the program with 0" "$E2E_STATUS" 0
+
+# A failure of the start-up steps: a copy of the program whose window description binds a click
+# to a method the window class does not have, so that building the window fails.
+cp "$exe" "$E2E_TMP/broken.exe"
+python3 - "$E2E_TMP/broken.exe" <<'PY' || exit 1
+import sys
+path = sys.argv[1]
+data = bytearray(open(path, "rb").read())
+start = data.find(b"TPF0\x06TForm1")  # the window description, in the resource
+at = data.find(b"\x12Nakresli_grafClick", start, start + 463)
+if start < 0 or at < 0:
+    sys.exit("no window description in " + path)
+data[at + 18] = ord("x")  # Nakresli_grafClicx
+open(path, "wb").write(bytes(data))
+PY
+broken_text="Method not found: Nakresli_grafClicx (Nakresli_graf.OnClick) is not a method of TForm1."
+for case in "Return 217" "Escape 0"; do
+  read -r key code <<<"$case"
+  e2e_start_program "$(wine_launcher "$E2E_TMP/broken.exe" broken)"
+  e2e_expect "a window that cannot be built: the dialog ($key)" "$(wine_dialog broken)" \
+    "$(wine_error_dialog "$broken_text")"
+  wine_answer broken "$key"
+  e2e_wait_exit
+  e2e_expect "a failure of the start-up steps, answered with $key, ends with $code" "$E2E_STATUS" "$code"
+done
+e2e_expect "no main window was left" "$(e2e_no_window Form1 && echo none)" none
+e2e_finish

@@ -1,0 +1,49 @@
+# Shared by the end-to-end tests under Wine: the harness of the Linux ones (a virtual screen of
+# the test's own with its window manager, real input, the screen read back), a Wine prefix made
+# on that screen and removed with it, and a launcher that starts a Windows program under Wine in
+# the scratch folder, whose exit code is the program's. Source it.
+source "$(dirname "${BASH_SOURCE[0]}")/../e2e/harness.sh"
+
+# Wine's server of this prefix is stopped before the harness removes the prefix.
+wine_cleanup() {
+  [[ -n ${WINEPREFIX:-} && -d $WINEPREFIX ]] && { wineserver -k 2>/dev/null; wineserver -w 2>/dev/null; }
+  e2e_cleanup
+}
+trap wine_cleanup EXIT
+
+# wine_start: the virtual screen and the prefix.
+wine_start() {
+  e2e_start_display || exit 1
+  export WINEPREFIX=$E2E_TMP/prefix WINEARCH=win64 WINEDEBUG=-all HOME=$E2E_TMP/home
+  export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+  mkdir -p "$WINEPREFIX" "$HOME"
+  wineserver -p
+  wineboot -i >"$E2E_TMP/wineboot.log" 2>&1 || { cat "$E2E_TMP/wineboot.log"; exit 1; }
+}
+
+# wine_launcher EXE [NAME]: prints the path of a program that runs EXE under Wine (named NAME,
+# "chart" unless told), for e2e_open and e2e_start_program.
+wine_launcher() {
+  local launcher=$E2E_TMP/${2:-chart}
+  printf '#!/bin/sh\nexec wine "%s"\n' "$1" >"$launcher"
+  chmod +x "$launcher"
+  echo "$launcher"
+}
+
+# The tests that read the error dialog set WINE_PROBE to window_probe.exe.
+# wine_dialog TITLE: what the probe reads of the dialog titled TITLE, once it is there.
+wine_dialog() { e2e_poll "$E2E_LIMIT" wine "$WINE_PROBE" dialog "$1" 2>/dev/null; }
+
+# wine_error_dialog MESSAGE: what the probe reads of the error dialog for MESSAGE.
+wine_error_dialog() {
+  printf 'text: %s\\r\\n\\r\\nPress OK to ignore and risk data corruption.\\r\\nPress Cancel to kill the program.\n' "$1"
+  printf 'button 1: &OK (default)\nbutton 2: Cancel\nicon: shown\n'
+}
+
+# wine_answer TITLE KEYS...: waits until the dialog titled TITLE has the keyboard, types the keys.
+wine_answer() {
+  local title=$1 dialog
+  shift
+  dialog=$(e2e_wait_window "$title") || return 1
+  e2e_wait_focus "$dialog" && e2e_key "$@"
+}
