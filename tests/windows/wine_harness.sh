@@ -3,22 +3,12 @@
 # on that screen and removed with it, and a launcher that starts a Windows program under Wine in
 # the scratch folder, whose exit code is the program's. Source it.
 source "$(dirname "${BASH_SOURCE[0]}")/../e2e/harness.sh"
-
-# Wine's server of this prefix is stopped before the harness removes the prefix.
-wine_cleanup() {
-  [[ -n ${WINEPREFIX:-} && -d $WINEPREFIX ]] && { wineserver -k 2>/dev/null; wineserver -w 2>/dev/null; }
-  e2e_cleanup
-}
-trap wine_cleanup EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/wine_prefix.sh"
 
 # wine_start: the virtual screen and the prefix.
 wine_start() {
   e2e_start_display || exit 1
-  export WINEPREFIX=$E2E_TMP/prefix WINEARCH=win64 WINEDEBUG=-all HOME=$E2E_TMP/home
-  export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-  mkdir -p "$WINEPREFIX" "$HOME"
-  wineserver -p
-  wineboot -i >"$E2E_TMP/wineboot.log" 2>&1 || { cat "$E2E_TMP/wineboot.log"; exit 1; }
+  wine_start_prefix || exit 1
 }
 
 # wine_launcher EXE [NAME]: prints the path of a program that runs EXE under Wine (named NAME,
