@@ -226,9 +226,35 @@ e2e_running() {
 # area's X Y W H on the screen.
 e2e_open() {
   e2e_start_program "$1"
-  WID=$(e2e_wait_window Form1) || { echo "FAILED: $1 opened no window named Form1"; exit 1; }
-  e2e_wait_ready "$WID" || { echo "FAILED: the window of $1 did not come up"; exit 1; }
+  WID=$(e2e_wait_window Form1) || {
+    echo "FAILED: $1 opened no window named Form1"
+    e2e_describe_program
+    exit 1
+  }
+  e2e_wait_ready "$WID" || {
+    echo "FAILED: the window of $1 did not come up"
+    e2e_describe_program
+    exit 1
+  }
   read -r X Y W H < <(e2e_client_geometry "$WID")
+}
+
+# e2e_describe_program: what became of the program last started, for a failure's report: whether
+# it runs and where each of its threads waits, or how it ended; what it wrote to standard error;
+# the windows on the screen.
+e2e_describe_program() {
+  local task
+  if [[ -s ${E2E_STATUS_FILE:-} ]]; then
+    echo "  the program ended with $(<"$E2E_STATUS_FILE")"
+  elif [[ -n ${E2E_PID:-} && -d /proc/$E2E_PID ]]; then
+    for task in /proc/"$E2E_PID"/task/*; do
+      echo "  thread $(cat "$task/comm" 2>/dev/null): $(awk '{print $3}' "$task/stat" 2>/dev/null) in $(cat "$task/wchan" 2>/dev/null)"
+    done
+  fi
+  echo "  its standard error: $(tail -c 2000 "$E2E_TMP/stderr" 2>/dev/null)"
+  if [[ -n ${DISPLAY:-} ]]; then
+    echo "  windows shown: $(xdotool search --onlyvisible --name '' getwindowname %@ 2>/dev/null | paste -sd '|')"
+  fi
 }
 
 # e2e_wait_window NAME: prints the id of the first visible window named exactly NAME.
@@ -413,10 +439,9 @@ e2e_expect() {
   else
     E2E_FAILED=$((E2E_FAILED + 1))
     echo "FAILED: $what: got '$actual', expected '$expected'"
-    # What was on the screen then tells a lost key or click from a window that never came.
-    if [[ -n ${DISPLAY:-} ]]; then
-      echo "  windows shown: $(xdotool search --onlyvisible --name '' getwindowname %@ 2>/dev/null | paste -sd '|')"
-    fi
+    # What the program and the screen were doing then tells a lost key or click from a window
+    # that never came.
+    e2e_describe_program
   fi
 }
 
