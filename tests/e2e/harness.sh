@@ -250,6 +250,11 @@ e2e_describe_program() {
     for task in /proc/"$E2E_PID"/task/*; do
       echo "  thread $(cat "$task/comm" 2>/dev/null): $(awk '{print $3}' "$task/stat" 2>/dev/null) in $(cat "$task/wchan" 2>/dev/null)"
     done
+    # Where a program that hangs hangs, when a debugger is at hand.
+    if command -v gdb >/dev/null; then
+      timeout 60 gdb -p "$E2E_PID" -batch -ex 'thread apply all bt 15' 2>/dev/null |
+        grep -E '^(Thread|#)' | sed 's/^/    /'
+    fi
   fi
   echo "  its standard error: $(tail -c 2000 "$E2E_TMP/stderr" 2>/dev/null)"
   if [[ -n ${DISPLAY:-} ]]; then
