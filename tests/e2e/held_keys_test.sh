@@ -5,11 +5,7 @@
 #   held_keys_test.sh CHART_BINARY
 set -u
 source "$(dirname "$0")/harness.sh"
-atspi=$(dirname "$0")/atspi.py
-e2e_private_runtime
-e2e_start_display || exit 1
-e2e_enable_accessibility || { echo "FAILED: no accessibility bus"; exit 1; }
-e2e_scratch >/dev/null
+e2e_start_accessible_display || exit 1
 
 # Busy loops for the time a key is held; they end by themselves too, so nothing outlives the test.
 busy_pids=()
@@ -25,7 +21,7 @@ idle() {
   wait "${busy_pids[@]}" 2>/dev/null
   busy_pids=()
 }
-memo() { /usr/bin/python3 "$atspi" "$E2E_PID" text Memo1; }
+memo() { e2e_atspi text Memo1; }
 # The window handles its input in order: once Button1's click has written the result file, every
 # key sent before it has been handled too.
 settle() {
