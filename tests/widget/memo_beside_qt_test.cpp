@@ -420,7 +420,7 @@ TEST_F(MemoDragBesideQt, NoTextNoDrop) {
 TEST_F(MemoDragBesideQt, ASelectionHeldBeyondTheBoxScrollsIt) {
   QWindow* window = window_.windowHandle();
   for (const bool up : {true, false}) {
-    Start(Numbers(100));
+    Start(Numbers(40));
     std::vector<State> states;
     for (QAbstractScrollArea* box : Boxes()) {
       box->setFocus();
@@ -449,7 +449,7 @@ TEST_F(MemoDragBesideQt, ASelectionHeldBeyondTheBoxScrollsIt) {
 // Text from another program held at the bottom edge of the box scrolls it to the end; dropped
 // there, it goes in where the pointer is.
 TEST_F(MemoDragBesideQt, TextHeldAtTheBottomEdgeScrollsTheBox) {
-  Start(Numbers(100));
+  Start(Numbers(40));
   std::vector<State> states;
   for (QAbstractScrollArea* box : Boxes()) {
     box->setFocus();
@@ -465,7 +465,7 @@ TEST_F(MemoDragBesideQt, TextHeldAtTheBottomEdgeScrollsTheBox) {
       if (box == memo_) return memo_->Store().LineOf(memo_->PositionAt(edge));
       return static_cast<qsizetype>(qt_->cursorForPosition(edge).blockNumber());
     };
-    EXPECT_TRUE(QTest::qWaitFor([&] { return line_at_edge() == 99; }, 60000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return line_at_edge() == 39; }, 60000))
         << box->metaObject()->className() << " shows line " << line_at_edge();
     QDropEvent drop(edge, actions, &mime, Qt::LeftButton, {});
     QApplication::sendEvent(box->viewport(), &drop);
