@@ -98,9 +98,9 @@ class MemoBesideQt : public testing::Test {
     QWidget* vp = static_cast<QAbstractScrollArea*>(box)->viewport();
     // The events a window system gives for clicks in a row: the second press is also a double
     // click.
-    const auto send = [vp](QEvent::Type type, QPoint p, Qt::MouseButtons held) {
+    const auto send = [vp, &s](QEvent::Type type, QPoint p, Qt::MouseButtons held) {
       QMouseEvent e(type, p, vp->mapToGlobal(p),
-                    type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held, {});
+                    type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held, s.modifiers);
       QApplication::sendEvent(vp, &e);
     };
     send(QEvent::MouseButtonPress, at, Qt::LeftButton);
@@ -218,6 +218,12 @@ TEST_F(MemoBesideQt, KeysAndClicksDoWhatQtsBoxDoes) {
        {K(Qt::Key_End), K(Qt::Key_Backspace), K(Qt::Key_Backspace), K(Qt::Key_Z, kCtrl),
         K(Qt::Key_Z, kCtrl | kShift)}},
       {"a double click selects a word", {"one two three"}, {Clicks(2, 5)}},
+      {"a click on the selection puts the caret there",
+       {"one two three"},
+       {K(Qt::Key_End, kShift), Clicks(1, 5)}},
+      {"a click with Shift on the selection shortens it",
+       {"one two three"},
+       {K(Qt::Key_End, kShift), {Qt::Key_unknown, kShift, 1, 5}}},
       {"a triple click selects the line", {"one two", "three four", "five"}, {Clicks(3, 12)}},
       {"a triple click on the last line", {"one two", "three four"}, {Clicks(3, 12)}},
       {"a double click and a drag right go by words",

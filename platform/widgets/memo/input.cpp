@@ -254,7 +254,18 @@ void TMemoInput::MousePress(const QMouseEvent& e) {
   const qsizetype pos = view_.PositionAt(point);
   if (e.button() == Qt::LeftButton) {
     document_.SetWantedX(-1);
-    // A press on the selected text may start a drag of it.
+    // A third click soon after a double click, where it was, selects the line.
+    if (double_click_.isValid() &&
+        double_click_.elapsed() < QGuiApplication::styleHints()->mouseDoubleClickInterval() &&
+        (point - double_click_at_).manhattanLength() < QApplication::startDragDistance()) {
+      double_click_.invalidate();
+      selecting_ = true;
+      by_ = TSelectBy::Line;
+      unit_ = LineAt(pos);
+      document_.Select(unit_.first, unit_.second);
+      return;
+    }
+    // Else a press on the selected text may start a drag of it.
     if (!(e.modifiers() & Qt::ShiftModifier) && document_.HasSelection()) {
       const qsizetype on = view_.PositionAt(point, true);
       if (on >= document_.SelectionStart() && on < document_.SelectionEnd()) {
@@ -265,16 +276,6 @@ void TMemoInput::MousePress(const QMouseEvent& e) {
       }
     }
     selecting_ = true;
-    // A third click soon after a double click, where it was, selects the line.
-    if (double_click_.isValid() &&
-        double_click_.elapsed() < QGuiApplication::styleHints()->mouseDoubleClickInterval() &&
-        (point - double_click_at_).manhattanLength() < QApplication::startDragDistance()) {
-      double_click_.invalidate();
-      by_ = TSelectBy::Line;
-      unit_ = LineAt(pos);
-      document_.Select(unit_.first, unit_.second);
-      return;
-    }
     by_ = TSelectBy::Char;
     document_.SetCaret(pos, e.modifiers() & Qt::ShiftModifier);
   } else if (e.button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
