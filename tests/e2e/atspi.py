@@ -6,13 +6,22 @@
     atspi.py PID text NAME       the text of the object named NAME
     atspi.py PID press NAME      runs the Press action of the push button named NAME
     atspi.py PID default         the name of the default button of its alert
+    atspi.py PID caret NAME      the caret offset and the selection (start end, or none) of NAME
+    atspi.py PID at NAME OFFSET  where the character at OFFSET of NAME is on the screen: x y w h
+    atspi.py PID events NAME     listens: prints "ready" once listening, then for each line "mark"
+                                 read from standard input the caret and selection events NAME sent
+                                 since the mark before ("caret-moved OFFSET", "selection-changed"),
+                                 one line, and then "mark"
 
 Each command looks once and fails (exit 1) when the program or the object is not there yet, so
 the caller polls for the state it needs.
 """
+import os
+import select
 import sys
 
 import pyatspi
+from gi.repository import GLib
 
 
 def program(pid):
@@ -44,8 +53,72 @@ def named(app, name, role=None):
     sys.exit(1)
 
 
+def caret(node):
+    text = node.queryText()
+    selection = "none"
+    if text.getNSelections() > 0:
+        start, end = text.getSelection(0)
+        if start != end:
+            selection = f"{start} {end}"
+    return f"{text.caretOffset} {selection}"
+
+
+def listen(pid, name):
+    """The events of the object named `name`, between marks.
+
+    A program sends its events and its answers to one listener in the order it makes them, so
+    once the program has answered a question asked at the mark, every event it sent before that
+    answer has arrived; they are handled before the mark is printed."""
+    heard = []
+
+    def on_event(event):
+        try:
+            if event.source.name != name or event.host_application.get_process_id() != pid:
+                return
+        except Exception:  # gone while being read
+            return
+        if event.type.startswith("object:text-caret-moved"):
+            heard.append(f"caret-moved {event.detail1}")
+        else:
+            heard.append("selection-changed")
+
+    def handle_pending():
+        context = GLib.MainContext.default()
+        while context.pending():
+            context.iteration(False)
+
+    pyatspi.Registry.registerEventListener(
+        on_event, "object:text-caret-moved", "object:text-selection-changed")
+    print("ready", flush=True)
+    unread = b""
+    while True:
+        handle_pending()
+        if not select.select([sys.stdin], [], [], 0.05)[0]:
+            continue
+        chunk = os.read(sys.stdin.fileno(), 4096)
+        if not chunk:
+            return
+        unread += chunk
+        while b"\n" in unread:
+            line, unread = unread.split(b"\n", 1)
+            if line.strip() != b"mark":
+                continue
+            try:
+                named(program(pid), name).queryText().caretOffset
+            except SystemExit:
+                pass
+            # The events that came before the answer are handled before the mark is told.
+            handle_pending()
+            print(",".join(heard), flush=True)
+            print("mark", flush=True)
+            heard.clear()
+
+
 def main():
     pid, command = int(sys.argv[1]), sys.argv[2]
+    if command == "events":
+        listen(pid, sys.argv[3])
+        return
     app = program(pid)
     if command == "tree":
         for depth, node in walk(app):
@@ -53,6 +126,14 @@ def main():
     elif command == "text":
         text = named(app, sys.argv[3]).queryText()
         print(one_line(text.getText(0, -1)))
+    elif command == "caret":
+        print(caret(named(app, sys.argv[3])))
+    elif command == "at":
+        text = named(app, sys.argv[3]).queryText()
+        x, y, w, h = text.getCharacterExtents(int(sys.argv[4]), pyatspi.DESKTOP_COORDS)
+        if w <= 0 or h <= 0:
+            sys.exit(1)
+        print(x, y, w, h)
     elif command == "press":
         action = named(app, sys.argv[3], pyatspi.ROLE_PUSH_BUTTON).queryAction()
         names = [action.getName(i) for i in range(action.nActions)]

@@ -8,6 +8,7 @@
 # machine makes a run longer, never wrong.
 
 E2E_LIMIT=${E2E_LIMIT:-120}
+E2E_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 E2E_XVFB_PID=
 E2E_WM_PID=
 E2E_BUS_PID=
@@ -127,6 +128,21 @@ e2e_start_display() {
 e2e_private_runtime() {
   export XDG_RUNTIME_DIR=$E2E_TMP/runtime
   mkdir -p -m 0700 "$XDG_RUNTIME_DIR"
+}
+
+# e2e_start_accessible_display: a virtual screen as e2e_start_display makes it, with a runtime
+# folder of the test's own and accessibility turned on as a screen reader turns it on, and a fresh
+# scratch folder. Then e2e_atspi reads the program through AT-SPI.
+e2e_start_accessible_display() {
+  e2e_private_runtime
+  e2e_start_display || return 1
+  e2e_enable_accessibility || { echo "FAILED: no accessibility bus"; return 1; }
+  e2e_scratch >/dev/null
+}
+
+# e2e_atspi COMMAND ARGS...: tests/e2e/atspi.py on the program last started.
+e2e_atspi() {
+  /usr/bin/python3 "$E2E_DIR/atspi.py" "$E2E_PID" "$@"
 }
 
 # A screen reader turns accessibility on for the session through the bus's IsEnabled, and Qt
@@ -434,6 +450,21 @@ e2e_wait_file() {
 
 e2e_has_lines() {
   [[ -e $1 && $(wc -l <"$1") -ge $2 ]]
+}
+
+# e2e_works_then_close WHAT: Button1 on the values 5, 7 and 10 writes their average and sum, so
+# the window works; then Alt+F4 closes it, and the program ends with 0.
+e2e_works_then_close() {
+  printf '5\r\n7\r\n10\r\n' >"$E2E_SCRATCH/subor.txt"
+  rm -f "$E2E_SCRATCH/vistup.txt"
+  e2e_click $((X + 272)) $((Y + 21))
+  e2e_wait_file "$E2E_SCRATCH/vistup.txt" 2
+  e2e_expect "$1: the window works" "$(tr '\r\n' '<>' <"$E2E_SCRATCH/vistup.txt" 2>/dev/null)" \
+    "priemer je: 7<>sucet je: 22<>"
+  e2e_wait_focus "$WID"
+  e2e_key alt+F4
+  e2e_wait_exit
+  e2e_expect "$1: closing ends the program with 0" "$E2E_STATUS" 0
 }
 
 e2e_expect() {

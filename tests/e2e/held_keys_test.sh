@@ -5,11 +5,7 @@
 #   held_keys_test.sh CHART_BINARY
 set -u
 source "$(dirname "$0")/harness.sh"
-atspi=$(dirname "$0")/atspi.py
-e2e_private_runtime
-e2e_start_display || exit 1
-e2e_enable_accessibility || { echo "FAILED: no accessibility bus"; exit 1; }
-e2e_scratch >/dev/null
+e2e_start_accessible_display || exit 1
 
 # Busy loops for the time a key is held; they end by themselves too, so nothing outlives the test.
 busy_pids=()
@@ -25,7 +21,7 @@ idle() {
   wait "${busy_pids[@]}" 2>/dev/null
   busy_pids=()
 }
-memo() { /usr/bin/python3 "$atspi" "$E2E_PID" text Memo1; }
+memo() { e2e_atspi text Memo1; }
 # The window handles its input in order: once Button1's click has written the result file, every
 # key sent before it has been handled too.
 settle() {
@@ -33,22 +29,41 @@ settle() {
   e2e_click $((X + 272)) $((Y + 20))
   e2e_wait_file "$E2E_SCRATCH/vistup.txt" 2
 }
+# Button1 as it is drawn with the pointer away from it, and whether it is drawn otherwise now.
+button1_area() { echo $((X + 232)) $((Y + 8)) 80 26; }
+button1_hovered() {
+  # shellcheck disable=SC2046
+  e2e_area_changed $(button1_area) "$button1_away"
+}
 # hold KEY: presses KEY, keeps it down long enough for the server to repeat it many times (the
-# repeat starts after 660 ms and runs at 25 a second), and lets it go.
+# repeat starts after 660 ms and runs at 25 a second), reads the text box while it is still down,
+# and lets it go. Before the text box is read the pointer goes onto Button1, and the window draws
+# it hovered only once it has handled every event the server sent before, each repeated press of
+# the key too; so what is read is what they did. The key is let go after the read.
 hold() {
+  # shellcheck disable=SC2046
+  button1_away=$(e2e_area_digest $(button1_area))
   busy
   xdotool keydown "$1"
   sleep 2.5
-  held_text=$(memo)
+  xdotool mousemove $((X + 272)) $((Y + 20))
+  if e2e_poll "$E2E_LIMIT" button1_hovered; then
+    held_text=$(memo)
+  else
+    held_text="(the window did not draw Button1 hovered)"
+  fi
   xdotool keyup "$1"
   idle
 }
+# Away from the buttons, so that the window opens with neither of them hovered.
+pointer_away() { xdotool mousemove 1000 900; }
 
 printf '5\r\n' >"$E2E_SCRATCH/subor.txt"
 # Each case: the server's repeat, the key held on Nakresli_graf (which has the focus at start).
 for repeat in on off; do
   for key in space Return; do
     xset r "$repeat"
+    pointer_away
     e2e_open "$1"
     e2e_poll_equal "$E2E_LIMIT" Memo1 memo
     hold "$key"
@@ -65,10 +80,12 @@ done
 # In the text box a held letter types as long as it is down, when the server repeats it.
 for repeat in on off; do
   xset r "$repeat"
+  pointer_away
   e2e_open "$1"
   e2e_poll_equal "$E2E_LIMIT" Memo1 memo
   e2e_click $((X + 100)) $((Y + 420))  # into the text box, past its last line
   e2e_key End
+  pointer_away
   hold x
   settle
   typed=$(memo | tr -cd x | wc -c)

@@ -38,15 +38,7 @@ for limit in 600000000 700000000; do
     e2e_wait_window_gone chart
     e2e_expect "$limit: OK closes it" "$?" 0
   fi
-  printf '5\r\n7\r\n10\r\n' >"$E2E_SCRATCH/subor.txt"
-  e2e_click $((X + 272)) $((Y + 21))
-  e2e_wait_file "$E2E_SCRATCH/vistup.txt" 2
-  e2e_expect "$limit: after OK the window works" "$(tr '\r\n' '<>' <"$E2E_SCRATCH/vistup.txt" 2>/dev/null)" \
-    "priemer je: 7<>sucet je: 22<>"
-  e2e_wait_focus "$WID"
-  e2e_key alt+F4
-  e2e_wait_exit
-  e2e_expect "$limit: closing ends the program with 0" "$E2E_STATUS" 0
+  e2e_works_then_close "$limit, after OK"
 done
 e2e_expect "nothing on standard error" "$(cat "$E2E_TMP/stderr" 2>/dev/null)" ""
 e2e_finish

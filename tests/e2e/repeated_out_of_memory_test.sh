@@ -30,16 +30,11 @@ for limit in 314572800 346030080; do  # 300 and 330 MiB
     e2e_expect "$limit, run $run: OK closes it" "$?" 0
   done
   if e2e_running; then
-    printf '5\r\n7\r\n10\r\n' >"$E2E_SCRATCH/subor.txt"
-    e2e_click $((X + 272)) $((Y + 21))
-    e2e_wait_file "$E2E_SCRATCH/vistup.txt" 2
-    e2e_expect "$limit: after the reports the window works" \
-      "$(tr '\r\n' '<>' <"$E2E_SCRATCH/vistup.txt" 2>/dev/null)" "priemer je: 7<>sucet je: 22<>"
-    e2e_wait_focus "$WID"
-    e2e_key alt+F4
+    e2e_works_then_close "$limit, after the reports"
+  else
+    e2e_wait_exit
+    e2e_expect "$limit: closing ends the program with 0" "$E2E_STATUS" 0
   fi
-  e2e_wait_exit
-  e2e_expect "$limit: closing ends the program with 0" "$E2E_STATUS" 0
 done
 e2e_expect "nothing on standard error" "$(cat "$E2E_TMP/stderr" 2>/dev/null)" ""
 e2e_finish

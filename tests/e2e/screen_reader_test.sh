@@ -6,15 +6,11 @@
 #   screen_reader_test.sh CHART_BINARY
 set -u
 source "$(dirname "$0")/harness.sh"
-atspi=$(dirname "$0")/atspi.py
-e2e_private_runtime
-e2e_start_display || exit 1
-e2e_enable_accessibility || { echo "FAILED: no accessibility bus"; exit 1; }
-e2e_scratch >/dev/null
+e2e_start_accessible_display || exit 1
 values() { printf '%s\r\n' "$@" >"$E2E_SCRATCH/subor.txt"; }
 values 5 7 10
 
-tree() { /usr/bin/python3 "$atspi" "$E2E_PID" tree; }
+tree() { e2e_atspi tree; }
 # Role, name and description of the main window's controls, in their order.
 controls() { tree | awk -F'|' '$1 == 0 {top = $3} top == "Form1" && $1 == 1' | grep -E '^1\|(push button|text|image)\|' | cut -d'|' -f2- | paste -sd,; }
 with_image() { echo "push button|Nakresli_graf|,text|Memo1|,image|Image1|$1,push button|Button1|"; }

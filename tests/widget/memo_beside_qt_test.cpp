@@ -7,7 +7,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QCursor>
+#include <QDropEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QStyleHints>
 #include <QTest>
@@ -95,9 +98,9 @@ class MemoBesideQt : public testing::Test {
     QWidget* vp = static_cast<QAbstractScrollArea*>(box)->viewport();
     // The events a window system gives for clicks in a row: the second press is also a double
     // click.
-    const auto send = [vp](QEvent::Type type, QPoint p, Qt::MouseButtons held) {
+    const auto send = [vp, &s](QEvent::Type type, QPoint p, Qt::MouseButtons held) {
       QMouseEvent e(type, p, vp->mapToGlobal(p),
-                    type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held, {});
+                    type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held, s.modifiers);
       QApplication::sendEvent(vp, &e);
     };
     send(QEvent::MouseButtonPress, at, Qt::LeftButton);
@@ -215,6 +218,12 @@ TEST_F(MemoBesideQt, KeysAndClicksDoWhatQtsBoxDoes) {
        {K(Qt::Key_End), K(Qt::Key_Backspace), K(Qt::Key_Backspace), K(Qt::Key_Z, kCtrl),
         K(Qt::Key_Z, kCtrl | kShift)}},
       {"a double click selects a word", {"one two three"}, {Clicks(2, 5)}},
+      {"a click on the selection puts the caret there",
+       {"one two three"},
+       {K(Qt::Key_End, kShift), Clicks(1, 5)}},
+      {"a click with Shift on the selection shortens it",
+       {"one two three"},
+       {K(Qt::Key_End, kShift), {Qt::Key_unknown, kShift, 1, 5}}},
       {"a triple click selects the line", {"one two", "three four", "five"}, {Clicks(3, 12)}},
       {"a triple click on the last line", {"one two", "three four"}, {Clicks(3, 12)}},
       {"a double click and a drag right go by words",
@@ -318,6 +327,158 @@ TEST_F(MemoBesideQt, ToolsReadWordsRowsAndAttributesAsFromQtsBox) {
   EXPECT_EQ(ours->attributes(3, &start, &end), qts->attributes(3, &unused, &unused));
   EXPECT_EQ(std::make_pair(start, end), std::make_pair(0, ours->characterCount()))
       << "the same attributes hold for the whole text";
+}
+
+}  // namespace
+
+namespace {
+
+// Dragging: text from another program dropped in, and the view scrolled while a selection is held
+// above or below it. A drag the box starts itself runs the window system's drag loop, which the
+// offscreen platform has not: tests/e2e/text_box_test.sh drags through real X input.
+class MemoDragBesideQt : public MemoBesideQt {
+ protected:
+  std::vector<QAbstractScrollArea*> Boxes() const { return {memo_, qt_}; }
+  static State StateOf(QAbstractScrollArea* box) {
+    if (auto* memo = dynamic_cast<TMemo*>(box))
+      return {memo->Text(), memo->CaretPosition(), memo->SelectedText()};
+    const auto* qt = static_cast<QPlainTextEdit*>(box);
+    const QTextCursor c = qt->textCursor();
+    QString selected = c.selectedText();
+    selected.replace(QChar::ParagraphSeparator, '\n');
+    return {qt->toPlainText(), c.position(), selected};
+  }
+  void SelectIn(QAbstractScrollArea* box, qsizetype anchor, qsizetype caret) {
+    if (auto* memo = dynamic_cast<TMemo*>(box)) {
+      memo->Select(anchor, caret);
+      return;
+    }
+    QTextCursor c(qt_->document());
+    c.setPosition(static_cast<int>(anchor));
+    c.setPosition(static_cast<int>(caret), QTextCursor::KeepAnchor);
+    qt_->setTextCursor(c);
+  }
+  // Where a point of a box's viewport is in the window.
+  QPoint InWindow(QAbstractScrollArea* box, QPoint p) const {
+    return box->viewport()->mapTo(&window_, p);
+  }
+  // Our box's place for `at`, in the other box as well: both draw the text alike.
+  QPoint PointIn(qsizetype at) const { return PointOf(at) + QPoint(2, 0); }
+};
+
+TEST_F(MemoDragBesideQt, TextFromAnotherProgramDropsIn) {
+  const struct {
+    const char* what;
+    QString dropped;
+    qsizetype at;
+    qsizetype select_from = -1, select_to = -1;
+    bool undo = false;
+  } cases[] = {
+      {"into a line", "xy", 2},
+      {"at a line's end", "xy", 3},
+      {"on another line", "xy", 6},
+      {"lines", "x\ny\r\nz", 5},
+      {"beside a selection", "xy", 6, 0, 2},
+      {"into a selection", "xy", 1, 0, 3},
+      {"and undone", "xy", 2, -1, -1, true},
+  };
+  for (const auto& c : cases) {
+    Start({"one", "two three"});
+    std::vector<State> states;
+    for (QAbstractScrollArea* box : Boxes()) {
+      box->setFocus();
+      if (c.select_from >= 0) SelectIn(box, c.select_from, c.select_to);
+      QMimeData mime;
+      mime.setText(c.dropped);
+      const QPoint p = PointIn(c.at);
+      const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+      QDragEnterEvent enter(p, actions, &mime, Qt::LeftButton, {});
+      QApplication::sendEvent(box->viewport(), &enter);
+      EXPECT_TRUE(enter.isAccepted()) << c.what;
+      QDragMoveEvent move(p, actions, &mime, Qt::LeftButton, {});
+      QApplication::sendEvent(box->viewport(), &move);
+      QDropEvent drop(p, actions, &mime, Qt::LeftButton, {});
+      QApplication::sendEvent(box->viewport(), &drop);
+      EXPECT_TRUE(drop.isAccepted()) << c.what;
+      if (c.undo) QTest::keyClick(box, Qt::Key_Z, kCtrl);
+      states.push_back(StateOf(box));
+    }
+    EXPECT_EQ(states[0], states[1]) << c.what;
+    if (!c.undo) {
+      EXPECT_NE(states[0].text, QString("one\ntwo three")) << c.what << ": the text dropped in";
+    }
+  }
+}
+
+TEST_F(MemoDragBesideQt, NoTextNoDrop) {
+  Start({"one"});
+  for (QAbstractScrollArea* box : Boxes()) {
+    QMimeData mime;
+    mime.setData("application/octet-stream", "xy");
+    QDragEnterEvent enter(PointIn(1), Qt::CopyAction, &mime, Qt::LeftButton, {});
+    QApplication::sendEvent(box->viewport(), &enter);
+    EXPECT_FALSE(enter.isAccepted()) << box->metaObject()->className();
+  }
+}
+
+// Held above or below the box, a selection goes on growing and the view scrolls with it, though
+// the pointer does not move.
+TEST_F(MemoDragBesideQt, ASelectionHeldBeyondTheBoxScrollsIt) {
+  QWindow* window = window_.windowHandle();
+  for (const bool up : {true, false}) {
+    Start(Numbers(40));
+    std::vector<State> states;
+    for (QAbstractScrollArea* box : Boxes()) {
+      box->setFocus();
+      if (up) QTest::keyClick(box, Qt::Key_End, kCtrl);
+      const QRect rows = box->viewport()->rect();
+      const QPoint press = InWindow(box, QPoint(rows.left() + 2, rows.center().y()));
+      const QPoint beyond = up ? InWindow(box, QPoint(rows.left() + 2, -10))
+                               : InWindow(box, QPoint(rows.left() + 2, rows.bottom() + 10));
+      QTest::mousePress(window, Qt::LeftButton, {}, press);
+      QTest::mouseMove(window, press + QPoint(0, up ? -5 : 5));
+      QCursor::setPos(window->mapToGlobal(beyond));
+      QTest::mouseMove(window, beyond);
+      // The whole way to the first or the last line, one row after another.
+      const auto reached = [&] {
+        const State s = StateOf(box);
+        return up ? s.caret == 0 : s.caret >= s.text.lastIndexOf('\n') + 1;
+      };
+      EXPECT_TRUE(QTest::qWaitFor(reached, 60000)) << (up ? "up" : "down");
+      QTest::mouseRelease(window, Qt::LeftButton, {}, beyond);
+      states.push_back(StateOf(box));
+    }
+    EXPECT_EQ(states[0], states[1]) << (up ? "up" : "down");
+  }
+}
+
+// Text from another program held at the bottom edge of the box scrolls it to the end; dropped
+// there, it goes in where the pointer is.
+TEST_F(MemoDragBesideQt, TextHeldAtTheBottomEdgeScrollsTheBox) {
+  Start(Numbers(40));
+  std::vector<State> states;
+  for (QAbstractScrollArea* box : Boxes()) {
+    box->setFocus();
+    QMimeData mime;
+    mime.setText("xy");
+    const QPoint edge(box->viewport()->width() / 2, box->viewport()->height() - 2);
+    const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+    QDragEnterEvent enter(edge, actions, &mime, Qt::LeftButton, {});
+    QApplication::sendEvent(box->viewport(), &enter);
+    QDragMoveEvent move(edge, actions, &mime, Qt::LeftButton, {});
+    QApplication::sendEvent(box->viewport(), &move);
+    const auto line_at_edge = [&] {
+      if (box == memo_) return memo_->Store().LineOf(memo_->PositionAt(edge));
+      return static_cast<qsizetype>(qt_->cursorForPosition(edge).blockNumber());
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return line_at_edge() == 39; }, 60000))
+        << box->metaObject()->className() << " shows line " << line_at_edge();
+    QDropEvent drop(edge, actions, &mime, Qt::LeftButton, {});
+    QApplication::sendEvent(box->viewport(), &drop);
+    states.push_back(StateOf(box));
+  }
+  EXPECT_EQ(states[0], states[1]);
+  EXPECT_TRUE(states[0].text.endsWith("xy")) << states[0].text.right(10).toStdString();
 }
 
 }  // namespace

@@ -4,11 +4,15 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDrag>
+#include <QDropEvent>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPointer>
 #include <QStyleHints>
 #include <QTextBoundaryFinder>
 
@@ -41,6 +45,8 @@ void NewLine(TMemoInput& input) {
 }
 
 constexpr auto kNone = QKeySequence::UnknownKey;
+// How often the view scrolls while a selection or a drag is held beyond its edge.
+constexpr int kAutoScrollMs = 50;
 
 // The first binding that matches a key runs. Delete and Backspace come after the word deletes,
 // which are the same keys with Ctrl held.
@@ -248,17 +254,28 @@ void TMemoInput::MousePress(const QMouseEvent& e) {
   const qsizetype pos = view_.PositionAt(point);
   if (e.button() == Qt::LeftButton) {
     document_.SetWantedX(-1);
-    selecting_ = true;
     // A third click soon after a double click, where it was, selects the line.
     if (double_click_.isValid() &&
         double_click_.elapsed() < QGuiApplication::styleHints()->mouseDoubleClickInterval() &&
         (point - double_click_at_).manhattanLength() < QApplication::startDragDistance()) {
       double_click_.invalidate();
+      selecting_ = true;
       by_ = TSelectBy::Line;
       unit_ = LineAt(pos);
       document_.Select(unit_.first, unit_.second);
       return;
     }
+    // Else a press on the selected text may start a drag of it.
+    if (!(e.modifiers() & Qt::ShiftModifier) && document_.HasSelection()) {
+      const qsizetype on = view_.PositionAt(point, true);
+      if (on >= document_.SelectionStart() && on < document_.SelectionEnd()) {
+        selecting_ = false;
+        drag_pending_ = true;
+        press_at_ = point;
+        return;
+      }
+    }
+    selecting_ = true;
     by_ = TSelectBy::Char;
     document_.SetCaret(pos, e.modifiers() & Qt::ShiftModifier);
   } else if (e.button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
@@ -268,8 +285,24 @@ void TMemoInput::MousePress(const QMouseEvent& e) {
 }
 
 void TMemoInput::MouseMove(const QMouseEvent& e) {
+  const QPoint point = e.position().toPoint();
+  if (drag_pending_) {
+    if ((e.buttons() & Qt::LeftButton) &&
+        (point - press_at_).manhattanLength() >= QApplication::startDragDistance()) {
+      drag_pending_ = false;
+      StartDrag();
+    }
+    return;
+  }
   if (!selecting_ || !(e.buttons() & Qt::LeftButton)) return;
-  const qsizetype pos = view_.PositionAt(e.position().toPoint());
+  pointer_ = point;
+  SelectTo(point);
+  // Above or below the box the selection goes on growing while the pointer stays there.
+  AutoScrollWhile(point.y() < 0 || point.y() >= box_.viewport()->height());
+}
+
+void TMemoInput::SelectTo(QPoint point) {
+  const qsizetype pos = view_.PositionAt(point);
   if (by_ == TSelectBy::Char) {
     document_.SetCaret(pos, true);
     return;
@@ -287,8 +320,106 @@ void TMemoInput::MouseMove(const QMouseEvent& e) {
 
 void TMemoInput::MouseRelease(const QMouseEvent& e) {
   if (e.button() != Qt::LeftButton) return;
+  AutoScrollWhile(false);
+  if (drag_pending_) {
+    // A click on the selection, not a drag: the caret goes there.
+    drag_pending_ = false;
+    document_.SetCaret(view_.PositionAt(e.position().toPoint()), false);
+    return;
+  }
   selecting_ = false;
   Copy(true);
+}
+
+void TMemoInput::StartDrag() {
+  const qsizetype from = document_.SelectionStart(), to = document_.SelectionEnd();
+  // The box owns it; Qt lets it go once the drop is done.
+  auto* drag = new QDrag(&box_);
+  drag->setMimeData(new TClipboardText(document_.Store().Piece(from, to - from)));
+  dropped_here_ = false;
+  const quint64 revision = document_.Revision();
+  const QPointer<QAbstractScrollArea> box(&box_);
+  const Qt::DropAction done = drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::MoveAction);
+  if (!box) return;
+  // Moved to another place: it leaves the box, unless the box has changed meanwhile.
+  if (done == Qt::MoveAction && !dropped_here_ && document_.Revision() == revision)
+    document_.Edit(from, to, QString(), TEditHistory::Kind::Other);
+}
+
+int TMemoInput::DragScrollDirection(QPoint point) const {
+  const int margin = QFontMetrics(box_.font()).lineSpacing();
+  if (point.y() < margin) return -1;
+  if (point.y() >= box_.viewport()->height() - margin) return 1;
+  return 0;
+}
+
+void TMemoInput::AutoScrollWhile(bool needed) {
+  if (!needed)
+    auto_scroll_.stop();
+  else if (!auto_scroll_.isActive())
+    auto_scroll_.start(kAutoScrollMs, &box_);
+}
+
+void TMemoInput::DragMove(QDragMoveEvent& e) {
+  if (!e.mimeData()->hasText()) {
+    e.ignore();
+    return;
+  }
+  dragging_over_ = true;
+  pointer_ = e.position().toPoint();
+  view_.ShowDropCaret(view_.PositionAt(pointer_));
+  AutoScrollWhile(DragScrollDirection(pointer_) != 0);
+  e.acceptProposedAction();
+}
+
+void TMemoInput::DragLeave() {
+  dragging_over_ = false;
+  AutoScrollWhile(false);
+  view_.ShowDropCaret(-1);
+}
+
+void TMemoInput::Drop(QDropEvent& e) {
+  DragLeave();
+  if (!e.mimeData()->hasText()) {
+    e.ignore();
+    return;
+  }
+  const qsizetype at = view_.PositionAt(e.position().toPoint());
+  if (e.source() == &box_) dropped_here_ = true;
+  if (e.source() == &box_ && e.dropAction() == Qt::MoveAction) {
+    MoveSelectionTo(at);
+  } else {
+    document_.Edit(at, at, e.mimeData()->text(), TEditHistory::Kind::Other);
+  }
+  e.acceptProposedAction();
+}
+
+void TMemoInput::MoveSelectionTo(qsizetype at) {
+  const qsizetype from = document_.SelectionStart(), to = document_.SelectionEnd();
+  // Onto itself it stays where it is.
+  if (at >= from && at <= to) return;
+  // One edit over the stretch from the text to where it goes, so that undo takes it back at once.
+  const TTextStore& store = document_.Store();
+  const QString moved = store.Mid(from, to - from);
+  if (at < from)
+    document_.Edit(at, to, moved + store.Mid(at, from - at), TEditHistory::Kind::Other);
+  else
+    document_.Edit(from, at, store.Mid(to, at - to) + moved, TEditHistory::Kind::Other);
+}
+
+bool TMemoInput::Timer(int timer_id) {
+  if (timer_id != auto_scroll_.timerId()) return false;
+  if (dragging_over_) {
+    const int direction = DragScrollDirection(pointer_);
+    view_.ScrollRows(direction);
+    view_.ShowDropCaret(view_.PositionAt(pointer_));
+    AutoScrollWhile(direction != 0);
+  } else if (selecting_) {
+    SelectTo(pointer_);
+  } else {
+    AutoScrollWhile(false);
+  }
+  return true;
 }
 
 std::pair<qsizetype, qsizetype> TMemoInput::WordAt(qsizetype pos) const {

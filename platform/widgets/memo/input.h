@@ -1,8 +1,10 @@
-// What a person does in the text box: keys, the mouse, input methods, the context menu. One table
+// What a person does in the text box: keys, the mouse, drag and drop, input methods, the context
+// menu. One table
 // of key bindings decides both which keys the box claims from the window's shortcuts and what
 // each key does.
 #pragma once
 
+#include <QBasicTimer>
 #include <QElapsedTimer>
 #include <QPoint>
 #include <QVariant>
@@ -17,6 +19,8 @@
 
 class QAbstractScrollArea;
 class QContextMenuEvent;
+class QDragMoveEvent;
+class QDropEvent;
 class QInputMethodEvent;
 class QKeyEvent;
 class QMouseEvent;
@@ -38,6 +42,12 @@ class TMemoInput {
   void MouseRelease(const QMouseEvent& e);
   void MouseDoubleClick(const QMouseEvent& e);
   void ContextMenu(const QContextMenuEvent& e);
+  // A drag over the box, from the box itself or from another program; entering is a move too.
+  void DragMove(QDragMoveEvent& e);
+  void DragLeave();
+  void Drop(QDropEvent& e);
+  // False for a timer that is not the input's.
+  bool Timer(int timer_id);
 
   // What the keys and the menu do.
   void MoveCaret(const TCaretMove& move, bool select);
@@ -57,6 +67,16 @@ class TMemoInput {
   // The word or the line (with its break) around `pos`.
   std::pair<qsizetype, qsizetype> WordAt(qsizetype pos) const;
   std::pair<qsizetype, qsizetype> LineAt(qsizetype pos) const;
+  // The selection or the drop follows the pointer at `point`.
+  void SelectTo(QPoint point);
+  // The selection goes out as the text of a drag; moved elsewhere, it leaves the box.
+  void StartDrag();
+  // The selection goes to `at` in one step to undo; onto itself it stays.
+  void MoveSelectionTo(qsizetype at);
+  // While the pointer is where the view must scroll, the timer scrolls it again and again.
+  void AutoScrollWhile(bool needed);
+  // A drag near the top or the bottom edge scrolls the view: -1 up, 1 down, 0 where it does not.
+  int DragScrollDirection(QPoint point) const;
 
   // What a drag with the button held selects by: characters, or words after a double click,
   // lines after a triple click, keeping the first word or line selected.
@@ -71,4 +91,13 @@ class TMemoInput {
   std::pair<qsizetype, qsizetype> unit_;
   QElapsedTimer double_click_;
   QPoint double_click_at_;
+  // A press on the selection: a drag once the pointer goes far enough, else a click.
+  bool drag_pending_ = false;
+  QPoint press_at_;
+  // Set by a drop of the box's own drag, which moves or copies the text itself.
+  bool dropped_here_ = false;
+  QBasicTimer auto_scroll_;
+  // Where the pointer was last seen while selecting or dragging over the box, in the viewport.
+  QPoint pointer_;
+  bool dragging_over_ = false;
 };

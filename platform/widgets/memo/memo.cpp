@@ -1,5 +1,6 @@
 #include "platform/widgets/memo/memo.h"
 
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QStringList>
@@ -24,6 +25,8 @@ TMemo::TMemo(QWidget* parent)
   viewport()->setBackgroundRole(QPalette::Base);
   viewport()->setAutoFillBackground(true);
   viewport()->setCursor(Qt::IBeamCursor);
+  setAcceptDrops(true);
+  viewport()->setAcceptDrops(true);
   setInputMethodHints(Qt::ImhMultiLine);
 }
 
@@ -110,6 +113,22 @@ void TMemo::contextMenuEvent(QContextMenuEvent* e) {
   input_.ContextMenu(*e);
 }
 
+void TMemo::dragEnterEvent(QDragEnterEvent* e) {
+  input_.DragMove(*e);
+}
+
+void TMemo::dragMoveEvent(QDragMoveEvent* e) {
+  input_.DragMove(*e);
+}
+
+void TMemo::dragLeaveEvent(QDragLeaveEvent*) {
+  input_.DragLeave();
+}
+
+void TMemo::dropEvent(QDropEvent* e) {
+  input_.Drop(*e);
+}
+
 void TMemo::focusInEvent(QFocusEvent* e) {
   QAbstractScrollArea::focusInEvent(e);
   view_.FocusIn();
@@ -121,5 +140,5 @@ void TMemo::focusOutEvent(QFocusEvent* e) {
 }
 
 void TMemo::timerEvent(QTimerEvent* e) {
-  if (!view_.Blink(e->timerId())) QAbstractScrollArea::timerEvent(e);
+  if (!view_.Blink(e->timerId()) && !input_.Timer(e->timerId())) QAbstractScrollArea::timerEvent(e);
 }

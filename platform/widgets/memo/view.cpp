@@ -143,7 +143,7 @@ QRect TMemoView::PositionRect(qsizetype pos) const {
   return QRectF(x, y, 1, row.height()).toAlignedRect();
 }
 
-qsizetype TMemoView::PositionAt(QPoint point) const {
+qsizetype TMemoView::PositionAt(QPoint point, bool on_character) const {
   TMemoRow r = top_;
   qreal y = TopMargin();
   while (y + layout_.RowLine(r).height() <= point.y()) {
@@ -154,8 +154,15 @@ qsizetype TMemoView::PositionAt(QPoint point) const {
   }
   // Above the view: the row above the top, as a drag upwards selects on.
   if (point.y() < 0) layout_.Previous(r);
-  const int offset = layout_.RowLine(r).xToCursor(point.x());
+  const int offset = layout_.RowLine(r).xToCursor(
+      point.x(), on_character ? QTextLine::CursorOnCharacter : QTextLine::CursorBetweenCharacters);
   return document_.Store().LineStart(r.line) + offset;
+}
+
+void TMemoView::ShowDropCaret(qsizetype pos) {
+  if (pos == drop_at_) return;
+  drop_at_ = pos;
+  box_.viewport()->update();
 }
 
 void TMemoView::Paint(const QRect& area) {
@@ -192,6 +199,8 @@ void TMemoView::Paint(const QRect& area) {
     layout.draw(&p, at, selections, area);
     if (show_caret && caret >= start && caret < start + length)
       layout.drawCursor(&p, at, static_cast<int>(caret - start) + layout_.PreeditCursor(), 1);
+    if (drop_at_ >= start && drop_at_ < start + length)
+      layout.drawCursor(&p, at, static_cast<int>(drop_at_ - start), 1);
     y = shift + layout.boundingRect().bottom();
   }
 }

@@ -1,5 +1,5 @@
 // The text box's view: the rows on the screen from the top row down, the view following the
-// caret, scrolling by rows, the wheel, the focus and the blinking caret.
+// caret, scrolling by rows, the wheel, the focus, the blinking caret and the caret of a drop.
 #pragma once
 
 #include <QBasicTimer>
@@ -23,8 +23,11 @@ class TMemoView : public TMemoDocumentObserver {
 
   // Where `pos` is drawn in the viewport; empty when it is out of view.
   QRect PositionRect(qsizetype pos) const;
-  // The position nearest to a point of the viewport.
-  qsizetype PositionAt(QPoint point) const;
+  // The position nearest to a point of the viewport; with `on_character`, the position before the
+  // character the point is on.
+  qsizetype PositionAt(QPoint point, bool on_character = false) const;
+  // Where a drag would drop its text, shown as a second caret; -1 hides it.
+  void ShowDropCaret(qsizetype pos);
   void ScrollRows(int rows);
   // Page Down or Up: the row that did not fit below the view becomes its top, or the view goes up
   // by as many rows as fit in it. Gives the row the caret goes to, which keeps its height on the
@@ -69,5 +72,6 @@ class TMemoView : public TMemoDocumentObserver {
   bool paged_ = false;
   qsizetype paged_caret_ = 0;
   qreal paged_y_ = 0;
+  qsizetype drop_at_ = -1;
   QBasicTimer blink_;
 };
