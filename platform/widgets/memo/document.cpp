@@ -84,13 +84,15 @@ void TMemoDocument::Apply(qsizetype pos, qsizetype removed, qsizetype inserted,
 void TMemoDocument::Edit(qsizetype from, qsizetype to, QStringView text, TEditHistory::Kind kind) {
   from = std::clamp<qsizetype>(from, 0, store_.Length());
   to = std::clamp<qsizetype>(to, from, store_.Length());
-  const QString inserted = WithPlainBreaks(text);
+  // A long paste mostly has plain breaks already: then it is not copied.
+  QString converted;
+  const QStringView inserted = HasOtherBreaks(text) ? (converted = WithPlainBreaks(text)) : text;
   if (from == to && inserted.isEmpty()) return;
   // The step keeps the removed chunks themselves, and the inserted text as the store holds it.
   TTextPiece removed = store_.Piece(from, to - from);
   Apply(from, to - from, inserted.size(), [&] {
     store_.Remove(from, to - from);
-    store_.Insert(from, QStringView(inserted));
+    store_.Insert(from, inserted);
   });
   history_.Record({from, std::move(removed), store_.Piece(from, inserted.size())}, kind);
 }

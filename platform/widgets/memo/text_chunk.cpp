@@ -4,13 +4,41 @@
 
 namespace {
 
+// Blocks of a fixed size without a branch a character, so that the compiler does many
+// characters at once.
+constexpr qsizetype kBlock = 64;
+
 bool IsLatin1(QStringView text) {
-  return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x100; });
+  const char16_t* s = text.utf16();
+  const qsizetype n = text.size();
+  char16_t high = 0;
+  qsizetype i = 0;
+  for (; i + kBlock <= n; i += kBlock)
+    for (qsizetype j = 0; j < kBlock; ++j) high |= s[i + j];
+  for (; i < n; ++i) high |= s[i];
+  return high < 0x100;
 }
 
 // Latin-1 characters into bytes; the caller knows they fit.
 void Narrow(QStringView text, char* out) {
-  for (const QChar c : text) *out++ = static_cast<char>(c.unicode());
+  const char16_t* s = text.utf16();
+  const qsizetype n = text.size();
+  qsizetype i = 0;
+  for (; i + kBlock <= n; i += kBlock)
+    for (qsizetype j = 0; j < kBlock; ++j) out[i + j] = static_cast<char>(s[i + j]);
+  for (; i < n; ++i) out[i] = static_cast<char>(s[i]);
+}
+
+template <class Char>
+qsizetype CountBreaks(const Char* s, qsizetype n) {
+  qsizetype count = 0, i = 0;
+  for (; i + kBlock <= n; i += kBlock) {
+    Char block = 0;  // at most kBlock
+    for (qsizetype j = 0; j < kBlock; ++j) block += s[i + j] == u'\n';
+    count += block;
+  }
+  for (; i < n; ++i) count += s[i] == u'\n';
+  return count;
 }
 
 template <class Chars>
@@ -25,8 +53,7 @@ qsizetype AfterBreakIn(const Chars& chars, qsizetype n) {
 TTextChunk::TTextChunk(QStringView text) {
   if (IsLatin1(text)) {
     // Made at its size: a resize would leave room to grow.
-    narrow_ = QByteArray(text.size(), Qt::Uninitialized);
-    Narrow(text, narrow_.data());
+    narrow_ = text.toLatin1();
   } else {
     wide_ = true;
     wide_text_ = text.toString();
@@ -34,12 +61,8 @@ TTextChunk::TTextChunk(QStringView text) {
 }
 
 qsizetype TTextChunk::Breaks(qsizetype from, qsizetype n) const {
-  if (wide_) {
-    const QStringView s = QStringView(wide_text_).mid(from, n);
-    return static_cast<qsizetype>(std::count(s.begin(), s.end(), QChar(u'\n')));
-  }
-  const char* s = narrow_.constData() + from;
-  return static_cast<qsizetype>(std::count(s, s + n, '\n'));
+  if (wide_) return CountBreaks(wide_text_.utf16() + from, n);
+  return CountBreaks(reinterpret_cast<const uchar*>(narrow_.constData()) + from, n);
 }
 
 qsizetype TTextChunk::AfterBreak(qsizetype n) const {
