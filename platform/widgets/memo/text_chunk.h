@@ -34,6 +34,8 @@ class TTextChunk {
   void Insert(qsizetype at, QStringView text);
   void Append(const TTextChunk& text);
   void AppendLatin1(std::string_view text);
+  // `line` and a line break after it.
+  void AppendLatin1Line(std::string_view line);
   void Remove(qsizetype from, qsizetype n);
   // Keeps the first `n` characters and gives back the room of the rest.
   void Truncate(qsizetype n);

@@ -212,16 +212,20 @@ void TTextStore::Remove(qsizetype pos, qsizetype n) {
   Reindex(std::min(first, chunks_.size() - 1));
 }
 
-void TTextStore::AppendLatin1(std::string_view text) {
-  if (text.empty()) return;
-  if (chunks_.back().text.Size() + static_cast<qsizetype>(text.size()) > kChunk &&
-      !chunks_.back().text.IsEmpty()) {
+TTextStore::Chunk& TTextStore::RoomAtEnd(qsizetype n) {
+  if (chunks_.back().text.Size() + n > kChunk && !chunks_.back().text.IsEmpty()) {
     NewChunkAt(chunks_.size());
     starts_.push_back(length_);
     breaks_before_.push_back(breaks_);
   }
   Chunk& c = chunks_.back();
   if (c.text.Capacity() < kChunk) c.text.Reserve(kChunk);
+  return c;
+}
+
+void TTextStore::AppendLatin1(std::string_view text) {
+  if (text.empty()) return;
+  Chunk& c = RoomAtEnd(static_cast<qsizetype>(text.size()));
   c.text.AppendLatin1(text);
   const qsizetype b = static_cast<qsizetype>(std::count(text.begin(), text.end(), '\n'));
   c.breaks += b;
@@ -234,15 +238,13 @@ void TTextStore::AppendLatin1Line(std::string_view line) {
   const bool broken =
       length_ == 0 || (last.IsEmpty() ? At(length_ - 1) : last.At(last.Size() - 1)) == u'\n';
   if (!broken) AppendLatin1("\n");
-  char text[64];
-  if (line.size() < sizeof text) {
-    std::copy(line.begin(), line.end(), text);
-    text[line.size()] = '\n';
-    AppendLatin1(std::string_view(text, line.size() + 1));
-    return;
-  }
-  AppendLatin1(line);
-  AppendLatin1("\n");
+  const qsizetype n = static_cast<qsizetype>(line.size()) + 1;
+  Chunk& c = RoomAtEnd(n);
+  c.text.AppendLatin1Line(line);
+  const qsizetype b = 1 + static_cast<qsizetype>(std::count(line.begin(), line.end(), '\n'));
+  c.breaks += b;
+  breaks_ += b;
+  length_ += n;
 }
 
 size_t TTextStore::WideChunks() const {

@@ -83,6 +83,8 @@ class TTextStore {
   // Drops empty chunks in [from, to), keeping one chunk always.
   void DropEmpty(size_t from, size_t to);
   Chunk& NewChunkAt(size_t k);
+  // The last chunk, or a new one after it when `n` more characters would overfill it.
+  Chunk& RoomAtEnd(qsizetype n);
 
   std::vector<Chunk> chunks_;
   std::vector<qsizetype> starts_;         // the first position of each chunk
