@@ -8,9 +8,10 @@ set -u
 source "$(dirname "$0")/harness.sh"
 e2e_start_display || exit 1
 e2e_scratch >/dev/null
-# 134 million values of 0: half a gigabyte of list text, more than either limit leaves room for.
+# 537 million values of 0: a gigabyte of list text (the text box keeps them in one byte a
+# character), more than either limit leaves room for.
 big=$E2E_TMP/big.txt
-yes 0 | head -c 256M >"$big"
+yes 0 | head -c 1G >"$big"
 
 # The text box below its first line, where only listed lines can show: some of it is dark.
 lines_shown() {

@@ -71,4 +71,69 @@ TEST(TextStore, APieceStaysAsItWasTaken) {
   EXPECT_EQ(piece.Length(), 50000);
 }
 
+// Each chunk holds a character in one byte until a character beyond Latin-1 enters it; the text
+// reads the same either way.
+TEST(TextStore, KeepsLatin1ChunksNarrowUntilAWideCharacterEntersOne) {
+  const QString base = QString("12345\n").repeated(20000);  // several chunks
+  const struct {
+    const char* what;
+    qsizetype pos;
+    QString inserted;
+    size_t wide_chunks;
+  } cases[] = {
+      {"Latin-1 text", 100, QString::fromLatin1("caf\xe9\xff"), 0},
+      {"a character beyond Latin-1 widens its chunk", 100, QString::fromUtf8("\u20ac"), 1},
+      {"at the very end", -1, QString::fromUtf8("\u0161"), 1},
+      {"a long wide text", 30000, QString::fromUtf8("\u0161\n").repeated(40000), 5},
+      {"a long text wide at one end only", 30000,
+       QString("x").repeated(40000) + QString::fromUtf8("\u20ac"), 1},
+  };
+  for (const auto& c : cases) {
+    TTextStore store;
+    store.Insert(0, base);
+    ASSERT_EQ(store.WideChunks(), 0u) << c.what;
+    const qsizetype pos = c.pos < 0 ? store.Length() : c.pos;
+    store.Insert(pos, c.inserted);
+    QString model = base;
+    model.insert(pos, c.inserted);
+    EXPECT_EQ(store.Text(), model) << c.what;
+    EXPECT_EQ(store.LineCount(), model.count(u'\n') + 1) << c.what;
+    EXPECT_EQ(store.WideChunks(), c.wide_chunks) << c.what;
+    EXPECT_EQ(store.At(pos), model.at(pos)) << c.what;
+    EXPECT_EQ(store.LineOf(pos + c.inserted.size()),
+              model.first(pos + c.inserted.size()).count(u'\n'))
+        << c.what;
+  }
+}
+
+TEST(TextStore, ReadsLatin1BytesAsTheirCharacters) {
+  TTextStore store;
+  store.AppendLatin1Line("na\xefve");
+  store.AppendLatin1Line("\xa0");
+  EXPECT_EQ(store.Text(), QString::fromLatin1("na\xefve\n\xa0\n"));
+  EXPECT_EQ(store.At(2), QChar(0xef));
+  EXPECT_EQ(store.WideChunks(), 0u);
+  store.Insert(1, QString::fromUtf8("\u4e2d"));
+  EXPECT_EQ(store.Text(), QString::fromUtf8("n\u4e2da\u00efve\n\u00a0\n"));
+  EXPECT_EQ(store.WideChunks(), 1u);
+}
+
+// A long piece goes back into the store as the chunks it shares; the text around it stays.
+TEST(TextStore, TakesALongPieceBackWhereverItGoes) {
+  const QString text =
+      QString::fromUtf8("ab\u20ac\n").repeated(5000) + QString("0123\n").repeated(20000);
+  for (const qsizetype pos : {qsizetype(0), qsizetype(7), qsizetype(50001), qsizetype(-1)}) {
+    TTextStore store;
+    store.Insert(0, text);
+    const TTextPiece piece = store.Piece(3, 90000);
+    const qsizetype at = pos < 0 ? store.Length() : pos;
+    store.Insert(at, piece);
+    QString model = text;
+    model.insert(at, text.mid(3, 90000));
+    EXPECT_EQ(store.Text(), model) << pos;
+    EXPECT_EQ(store.LineCount(), model.count(u'\n') + 1) << pos;
+    EXPECT_EQ(store.LineStart(store.LineCount() - 1), model.lastIndexOf(u'\n') + 1) << pos;
+  }
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QShortcut>
 #include <QTest>
+#include <QTextLayout>
 
 #include <memory>
 #include <string>
@@ -16,6 +17,7 @@
 #include "platform/widgets/accessibility.h"
 #include "platform/widgets/deferred_work.h"
 #include "platform/widgets/memo/memo.h"
+#include "platform/widgets/memo/view_metrics.h"
 
 namespace {
 
@@ -306,6 +308,59 @@ TEST_F(Memo, LongLinesWrapAtTheBoxWidth) {
   EXPECT_GT(memo_->CaretPosition(), 0);
   Do({K(Qt::Key_End)});
   EXPECT_LT(memo_->CaretPosition(), 64) << "End goes to the end of the row";
+}
+
+// A long line laid out span by span wraps into the rows one layout of the whole line gives, in
+// view and out of it, before and after edits at its end and in its middle.
+TEST_F(Memo, ALongLineHasTheRowsOfItsWholeLayout) {
+  QString line;
+  for (int i = 0; line.size() < 30000; ++i)
+    line += i % 97 == 0 ? QString("x").repeated(70) + ' ' : QString("w%1 ").arg(i * 7919 % 1000);
+  memo_->Replace(0, memo_->Length(), line);
+  const auto check = [&](const char* what) {
+    const QString text = memo_->Text();
+    QTextLayout whole(text, memo_->font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    whole.setTextOption(option);
+    const qreal width = std::max<qreal>(1, memo_->viewport()->width() - 2 * kMemoMargin);
+    whole.beginLayout();
+    for (QTextLine row = whole.createLine(); row.isValid(); row = whole.createLine())
+      row.setLineWidth(width);
+    whole.endLayout();
+    ASSERT_GT(whole.lineCount(), 500) << what;
+    for (int i = 0; i < whole.lineCount(); ++i) {
+      const QTextLine row = whole.lineAt(i);
+      const qsizetype start = row.textStart(), end = start + row.textLength();
+      ASSERT_EQ(memo_->RowAt(start), std::make_pair(start, end)) << what << " row " << i;
+      ASSERT_EQ(memo_->RowAt(end - 1), std::make_pair(start, end)) << what << " row " << i;
+    }
+  };
+  check("laid out");
+  const QRect end = memo_->PositionRect(memo_->Length());
+  ASSERT_TRUE(end.isValid()) << "the caret at the end is in view";
+  Do({T("abc"), K(Qt::Key_Backspace)});
+  EXPECT_EQ(memo_->Text(), line + "ab");
+  check("typed at the end");
+  memo_->Select(15000, 15000);
+  Do({T("a long insertion in the middle of it")});
+  check("typed in the middle");
+  // The caret goes by characters and rows across the row starts of every span.
+  for (qsizetype pos = 1; pos < memo_->Length(); pos += 997) {
+    const auto [start, stop] = memo_->RowAt(pos);
+    memo_->Select(start, start);
+    Do({K(Qt::Key_End)});
+    EXPECT_EQ(memo_->CaretPosition(), memo_->Mid(stop - 1, 1) == " " ? stop - 1 : stop) << pos;
+    memo_->Select(start + 1, start + 1);
+    Do({K(Qt::Key_Home)});
+    EXPECT_EQ(memo_->CaretPosition(), start) << pos;
+    if (start == 0) continue;
+    memo_->Select(start, start);
+    Do({K(Qt::Key_Left)});
+    EXPECT_EQ(memo_->CaretPosition(), start - 1) << pos;
+    Do({K(Qt::Key_Right)});
+    EXPECT_EQ(memo_->CaretPosition(), start) << pos;
+  }
 }
 
 TEST_F(Memo, TheViewFollowsTheCaret) {

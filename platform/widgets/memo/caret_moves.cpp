@@ -10,20 +10,26 @@
 
 namespace {
 
-// A position within its laid-out line.
+// A position within the laid-out span of its line that holds it.
 struct TSpot {
-  qsizetype start;  // of the line
+  qsizetype start;  // of the span
   const QTextLayout& layout;
   int offset;
-  int length;  // of the line, without its break
+  int length;  // of the span, without the line's break
+  bool last;   // the line's last span
 };
 
-TSpot SpotOf(const TCaretMoveContext& c, qsizetype pos) {
+// `ending`: a position where a span starts is taken as the end of the span before it.
+TSpot SpotOf(const TCaretMoveContext& c, qsizetype pos, bool ending = false) {
   const TTextStore& store = c.document.Store();
   const qsizetype line = store.LineOf(pos);
-  const qsizetype start = store.LineStart(line);
-  const QTextLayout& layout = c.layout.Line(line);
-  return {start, layout, static_cast<int>(pos - start), static_cast<int>(layout.text().size())};
+  const qsizetype offset = pos - store.LineStart(line);
+  size_t i = c.layout.SpanAt(line, offset);
+  if (ending && i > 0 && c.layout.Span(line, i).offset == offset) --i;
+  const TMemoSpan span = c.layout.Span(line, i);
+  const qsizetype start = store.LineStart(line) + span.offset;
+  return {start, *span.layout, static_cast<int>(pos - start),
+          static_cast<int>(span.layout->text().size()), span.last};
 }
 
 // Within the line by the layout's cursor steps; past its end or start to the next or previous
@@ -37,18 +43,20 @@ qsizetype Forward(const TCaretMoveContext& c, qsizetype pos) {
 
 template <QTextLayout::CursorMode mode>
 qsizetype Back(const TCaretMoveContext& c, qsizetype pos) {
-  const TSpot s = SpotOf(c, pos);
+  const TSpot s = SpotOf(c, pos, true);
   return s.offset > 0 ? s.start + s.layout.previousCursorPosition(s.offset, mode)
                       : std::max<qsizetype>(0, pos - 1);
 }
 
 qsizetype LineStart(const TCaretMoveContext& c, qsizetype pos) {
-  return SpotOf(c, pos).start;
+  const TTextStore& store = c.document.Store();
+  return store.LineStart(store.LineOf(pos));
 }
 
 qsizetype LineEnd(const TCaretMoveContext& c, qsizetype pos) {
-  const TSpot s = SpotOf(c, pos);
-  return s.start + s.length;
+  const TTextStore& store = c.document.Store();
+  const qsizetype line = store.LineOf(pos);
+  return store.LineStart(line) + store.LineLength(line);
 }
 
 qsizetype RowStart(const TCaretMoveContext& c, qsizetype pos) {
@@ -61,7 +69,7 @@ qsizetype RowEnd(const TCaretMoveContext& c, qsizetype pos) {
   const QTextLine row = s.layout.lineForTextPosition(s.offset);
   int end = row.textStart() + row.textLength();
   // A wrapped row ends before the space that wrapped it; after it the next row begins.
-  if (row.lineNumber() + 1 < s.layout.lineCount() && end > row.textStart() &&
+  if ((row.lineNumber() + 1 < s.layout.lineCount() || !s.last) && end > row.textStart() &&
       s.layout.text().at(end - 1).isSpace())
     --end;
   return s.start + end;
@@ -73,7 +81,8 @@ qsizetype Vertical(const TCaretMoveContext& c, qsizetype pos) {
   TMemoRow r = c.layout.RowOf(pos);
   if (!(down ? c.layout.Next(r) : c.layout.Previous(r))) return pos;
   if (c.document.WantedX() < 0) c.document.SetWantedX(c.view.CaretX());
-  return c.document.Store().LineStart(r.line) + c.layout.RowLine(r).xToCursor(c.document.WantedX());
+  return c.document.Store().LineStart(r.line) + c.layout.RowBase(r) +
+         c.layout.RowLine(r).xToCursor(c.document.WantedX());
 }
 
 // A page scrolls the view, and the caret keeps its column and its height on the screen.
@@ -82,7 +91,8 @@ qsizetype Page(const TCaretMoveContext& c, qsizetype pos) {
   if (c.document.WantedX() < 0) c.document.SetWantedX(c.view.CaretX());
   const TMemoRow r = c.view.Page(down);
   if (r == c.layout.RowOf(pos)) return pos;
-  return c.document.Store().LineStart(r.line) + c.layout.RowLine(r).xToCursor(c.document.WantedX());
+  return c.document.Store().LineStart(r.line) + c.layout.RowBase(r) +
+         c.layout.RowLine(r).xToCursor(c.document.WantedX());
 }
 
 qsizetype TextStart(const TCaretMoveContext&, qsizetype) {

@@ -68,25 +68,33 @@ void TMemoDocument::NotifyCaret() {
 }
 
 // The store changes, then everything that depends on it.
-void TMemoDocument::Apply(qsizetype pos, qsizetype removed, QStringView inserted) {
+template <class Change>
+void TMemoDocument::Apply(qsizetype pos, qsizetype removed, qsizetype inserted,
+                          const Change& change) {
   Flush();
   for (TMemoDocumentObserver* o : observers_) o->TextChanging(pos, removed);
-  store_.Remove(pos, removed);
-  store_.Insert(pos, inserted);
+  change();
   ++revision_;
-  anchor_ = caret_ = pos + inserted.size();
+  anchor_ = caret_ = pos + inserted;
   wanted_x_ = -1;
-  for (TMemoDocumentObserver* o : observers_) o->TextChanged(pos, removed, inserted.size());
+  for (TMemoDocumentObserver* o : observers_) o->TextChanged(pos, removed, inserted);
   NotifyCaret();
 }
 
 void TMemoDocument::Edit(qsizetype from, qsizetype to, QStringView text, TEditHistory::Kind kind) {
   from = std::clamp<qsizetype>(from, 0, store_.Length());
   to = std::clamp<qsizetype>(to, from, store_.Length());
-  const QString inserted = WithPlainBreaks(text);
+  // A long paste mostly has plain breaks already: then it is not copied.
+  QString converted;
+  const QStringView inserted = HasOtherBreaks(text) ? (converted = WithPlainBreaks(text)) : text;
   if (from == to && inserted.isEmpty()) return;
-  history_.Record({from, store_.Mid(from, to - from), inserted}, kind);
-  Apply(from, to - from, inserted);
+  // The step keeps the removed chunks themselves, and the inserted text as the store holds it.
+  TTextPiece removed = store_.Piece(from, to - from);
+  Apply(from, to - from, inserted.size(), [&] {
+    store_.Remove(from, to - from);
+    store_.Insert(from, inserted);
+  });
+  history_.Record({from, std::move(removed), store_.Piece(from, inserted.size())}, kind);
 }
 
 void TMemoDocument::ReplaceSelection(QStringView text, TEditHistory::Kind kind) {
@@ -96,11 +104,17 @@ void TMemoDocument::ReplaceSelection(QStringView text, TEditHistory::Kind kind) 
 void TMemoDocument::Undo() {
   if (!history_.CanUndo()) return;
   const TEdit e = history_.Undo();
-  Apply(e.pos, e.inserted.size(), e.removed);
+  Apply(e.pos, e.inserted.Length(), e.removed.Length(), [&] {
+    store_.Remove(e.pos, e.inserted.Length());
+    store_.Insert(e.pos, e.removed);
+  });
 }
 
 void TMemoDocument::Redo() {
   if (!history_.CanRedo()) return;
   const TEdit e = history_.Redo();
-  Apply(e.pos, e.removed.size(), e.inserted);
+  Apply(e.pos, e.removed.Length(), e.inserted.Length(), [&] {
+    store_.Remove(e.pos, e.removed.Length());
+    store_.Insert(e.pos, e.inserted);
+  });
 }

@@ -74,7 +74,9 @@ class TMemoDocument : private TDeferredWork {
   void Complete() override;
   // Appended lines are told before anything else changes.
   void Flush();
-  void Apply(qsizetype pos, qsizetype removed, QStringView inserted);
+  // `change` puts `inserted` characters in place of the `removed` ones at `pos`.
+  template <class Change>
+  void Apply(qsizetype pos, qsizetype removed, qsizetype inserted, const Change& change);
   void NotifyCaret();
 
   TTextStore store_;

@@ -5,17 +5,17 @@ namespace {
 // Whether `edit` goes on the step `last` of the same kind.
 bool Joins(TEdit& last, TEdit& edit, TEditHistory::Kind kind) {
   if (kind == TEditHistory::Kind::Typing) {
-    if (last.pos + last.inserted.size() != edit.pos) return false;
-    last.inserted += edit.inserted;
+    if (last.pos + last.inserted.Length() != edit.pos) return false;
+    last.inserted.Append(edit.inserted);
     return true;
   }
-  if (edit.pos + edit.removed.size() == last.pos) {  // Backspace
+  if (edit.pos + edit.removed.Length() == last.pos) {  // Backspace
     last.pos = edit.pos;
-    last.removed.prepend(edit.removed);
+    last.removed.Prepend(edit.removed);
     return true;
   }
   if (edit.pos != last.pos) return false;  // Delete
-  last.removed += edit.removed;
+  last.removed.Append(edit.removed);
   return true;
 }
 
@@ -24,9 +24,9 @@ bool Joins(TEdit& last, TEdit& edit, TEditHistory::Kind kind) {
 void TEditHistory::Record(TEdit edit, Kind kind) {
   undone_.clear();
   const bool joinable =
-      (kind == Kind::Typing && edit.removed.isEmpty() && !edit.inserted.contains(u'\n')) ||
+      (kind == Kind::Typing && edit.removed.IsEmpty() && !edit.inserted.HasBreak()) ||
       // A deleted line break is a step of its own, as in Qt's box.
-      (kind == Kind::Deleting && edit.inserted.isEmpty() && !edit.removed.contains(u'\n'));
+      (kind == Kind::Deleting && edit.inserted.IsEmpty() && !edit.removed.HasBreak());
   if (joinable && open_ == kind && !done_.empty() && Joins(done_.back(), edit, kind)) return;
   done_.push_back(std::move(edit));
   open_ = joinable ? kind : Kind::Other;

@@ -1,16 +1,17 @@
 // What the user changed in a text box, to undo and redo: each step is one replacement of a
 // stretch of text. Typing in a row makes one step, as it does in any editor, and so does a run of
-// Backspaces or Deletes.
+// Backspaces or Deletes. The texts a step keeps share the store's chunks, so an edit of the whole
+// text costs what it inserts, not a copy of what it replaced.
 #pragma once
-
-#include <QString>
 
 #include <vector>
 
+#include "platform/widgets/memo/text_store.h"
+
 struct TEdit {
   qsizetype pos = 0;
-  QString removed;
-  QString inserted;
+  TTextPiece removed;
+  TTextPiece inserted;
 };
 
 class TEditHistory {

@@ -1,5 +1,8 @@
 // The laid-out lines of a text box: each line is laid out at the box's width when it is first
-// needed, and a few hundred are kept, so only what is in view or near the caret costs layout.
+// needed, and a few hundred are kept, so only what is in view or near the caret costs layout. A
+// long line is laid out in spans of a few thousand characters, each starting at one of its rows,
+// so that only the spans in view are laid out in full and an edit lays out again only the spans
+// from the edit on.
 #pragma once
 
 #include <QString>
@@ -7,6 +10,7 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 class QAbstractScrollArea;
 class TMemoDocument;
@@ -18,18 +22,39 @@ struct TMemoRow {
   auto operator<=>(const TMemoRow&) const = default;
 };
 
+// A stretch of a line laid out alone: positions in `layout` count from `offset` in the line.
+struct TMemoSpan {
+  const QTextLayout* layout = nullptr;
+  qsizetype offset = 0;
+  int first_row = 0;  // the line's row that is the span's first
+  bool last = true;   // the line ends with it
+};
+
 class TMemoLayout {
  public:
   // Lays out the lines of `document` with the font and at the viewport width of `box`.
   TMemoLayout(const TMemoDocument& document, const QAbstractScrollArea& box)
       : document_(document), box_(box) {}
 
-  const QTextLayout& Line(qsizetype line) const;
+  // Rows of the line, with its spans.
+  int RowCount(qsizetype line) const;
+  size_t SpanCount(qsizetype line) const;
+  TMemoSpan Span(qsizetype line, size_t i) const;
+  // The span that holds the line's position `offset`: a row's start belongs to the span that
+  // begins with it, the line's end to the last span.
+  size_t SpanAt(qsizetype line, qsizetype offset) const;
+  // The span that holds the line's row `row`.
+  size_t SpanOfRow(qsizetype line, int row) const;
   // Forgets every laid-out line: the text, the width or the font changed.
-  void Drop() const { layouts_.clear(); }
+  void Drop() const { lines_.clear(); }
+  // The text of `line` changed from its position `offset` on, and no line break came or went:
+  // the other lines, and the spans well before the change, stay as they were laid out.
+  void LineChanged(qsizetype line, qsizetype offset) const;
 
   TMemoRow RowOf(qsizetype pos) const;
   QTextLine RowLine(TMemoRow r) const;
+  // Where the positions of RowLine(r) count from, in its line.
+  qsizetype RowBase(TMemoRow r) const;
   // The next or previous row on the screen; false at the end or the start of the text.
   bool Next(TMemoRow& r) const;
   bool Previous(TMemoRow& r) const;
@@ -41,9 +66,25 @@ class TMemoLayout {
   int PreeditCursor() const { return preedit_cursor_; }
 
  private:
+  struct Line {
+    qsizetype length = 0;
+    // Where each span known so far starts, and the line's rows before it; the spans are all
+    // known once `complete`.
+    std::vector<qsizetype> starts{0};
+    std::vector<int> rows_before{0};
+    int rows = 0;  // of the line, once complete
+    bool complete = false;
+    std::map<size_t, std::unique_ptr<QTextLayout>> layouts;  // spans laid out in full
+  };
+  Line& LineAt(qsizetype line) const;
+  // Finds the start of every span of the line.
+  void Complete(qsizetype line, Line& l) const;
+  const QTextLayout& SpanLayout(qsizetype line, Line& l, size_t i) const;
+  std::unique_ptr<QTextLayout> LayOut(qsizetype line, qsizetype from, qsizetype n) const;
+
   const TMemoDocument& document_;
   const QAbstractScrollArea& box_;
   QString preedit_;
   int preedit_cursor_ = 0;
-  mutable std::map<qsizetype, std::unique_ptr<QTextLayout>> layouts_;
+  mutable std::map<qsizetype, Line> lines_;
 };

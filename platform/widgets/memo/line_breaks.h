@@ -6,3 +6,5 @@
 
 // CR LF, CR and the Unicode line and paragraph separators become "\n".
 QString WithPlainBreaks(QStringView text);
+// Whether `text` has any of those, that is, whether WithPlainBreaks changes it.
+bool HasOtherBreaks(QStringView text);

@@ -48,8 +48,9 @@ void TMemo::SetProperty(const StreamProperty& p) {
 
 std::pair<qsizetype, qsizetype> TMemo::RowAt(qsizetype pos) const {
   const TMemoRow r = layout_.RowOf(pos);
+  const qsizetype base = document_.Store().LineStart(r.line) + layout_.RowBase(r);
   const QTextLine row = layout_.RowLine(r);
-  const qsizetype start = document_.Store().LineStart(r.line) + row.textStart();
+  const qsizetype start = base + row.textStart();
   return {start, start + row.textLength()};
 }
 

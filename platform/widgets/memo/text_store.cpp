@@ -7,23 +7,49 @@ namespace {
 // Large enough that ten million lines make a few thousand chunks, small enough that scanning one
 // for a line break takes microseconds.
 constexpr qsizetype kChunk = 16 * 1024;
-
-qsizetype Breaks(QStringView s) {
-  return static_cast<qsizetype>(std::count(s.begin(), s.end(), QChar(u'\n')));
-}
+// Parts of a piece up to this size run together, so that typing makes one part, not one a key.
+constexpr qsizetype kSmallPart = 1024;
 
 }  // namespace
 
-void TTextPiece::Add(QString part) {
-  length_ += part.size();
+TTextPiece::TTextPiece(QStringView text) {
+  for (qsizetype i = 0; i < text.size(); i += kChunk)
+    Add(TTextChunk(text.mid(i, std::min(kChunk, text.size() - i))));
+}
+
+void TTextPiece::Add(TTextChunk part) {
+  if (part.IsEmpty()) return;
+  length_ += part.Size();
   parts_.push_back(std::move(part));
+}
+
+void TTextPiece::Append(const TTextPiece& other) {
+  for (const TTextChunk& p : other.parts_) {
+    if (!parts_.empty() && parts_.back().Size() + p.Size() <= kSmallPart) {
+      parts_.back().Append(p);
+      length_ += p.Size();
+    } else {
+      Add(p);
+    }
+  }
+}
+
+void TTextPiece::Prepend(const TTextPiece& other) {
+  TTextPiece all = other;
+  all.Append(*this);
+  *this = std::move(all);
 }
 
 QString TTextPiece::Join() const {
   QString all;
   all.reserve(length_);
-  for (const QString& p : parts_) all += p;
+  for (const TTextChunk& p : parts_) p.AppendTo(all, 0, p.Size());
   return all;
+}
+
+bool TTextPiece::HasBreak() const {
+  return std::any_of(parts_.begin(), parts_.end(),
+                     [](const TTextChunk& p) { return p.Breaks() > 0; });
 }
 
 TTextStore::TTextStore() : chunks_(1), starts_(1, 0), breaks_before_(1, 0) {}
@@ -40,16 +66,16 @@ void TTextStore::Reindex(size_t from) {
   starts_.resize(chunks_.size());
   breaks_before_.resize(chunks_.size());
   for (size_t k = from; k < chunks_.size(); ++k) {
-    starts_[k] = k == 0 ? 0 : starts_[k - 1] + chunks_[k - 1].text.size();
+    starts_[k] = k == 0 ? 0 : starts_[k - 1] + chunks_[k - 1].text.Size();
     breaks_before_[k] = k == 0 ? 0 : breaks_before_[k - 1] + chunks_[k - 1].breaks;
   }
-  length_ = starts_.back() + chunks_.back().text.size();
+  length_ = starts_.back() + chunks_.back().text.Size();
   breaks_ = breaks_before_.back() + chunks_.back().breaks;
 }
 
 QChar TTextStore::At(qsizetype pos) const {
   const size_t k = ChunkOf(pos);
-  return chunks_[k].text.at(pos - starts_[k]);
+  return chunks_[k].text.At(pos - starts_[k]);
 }
 
 QString TTextStore::Mid(qsizetype pos, qsizetype n) const {
@@ -61,10 +87,10 @@ TTextPiece TTextStore::Piece(qsizetype pos, qsizetype n) const {
   pos = std::clamp<qsizetype>(pos, 0, length_);
   n = std::clamp<qsizetype>(n, 0, length_ - pos);
   for (size_t k = ChunkOf(pos); n > 0 && k < chunks_.size(); ++k) {
-    const QString& t = chunks_[k].text;
+    const TTextChunk& t = chunks_[k].text;
     const qsizetype from = pos - starts_[k];
-    const qsizetype take = std::min(n, t.size() - from);
-    piece.Add(from == 0 && take == t.size() ? t : t.mid(from, take));
+    const qsizetype take = std::min(n, t.Size() - from);
+    piece.Add(t.Mid(from, take));
     pos += take;
     n -= take;
   }
@@ -74,12 +100,10 @@ TTextPiece TTextStore::Piece(qsizetype pos, qsizetype n) const {
 qsizetype TTextStore::AfterBreak(qsizetype n) const {
   // The last chunk with fewer than n breaks before it holds the n-th.
   const auto it = std::lower_bound(breaks_before_.begin(), breaks_before_.end(), n);
-  size_t k = static_cast<size_t>(it - breaks_before_.begin()) - 1;
-  qsizetype left = n - breaks_before_[k];
-  const QString& t = chunks_[k].text;
-  for (qsizetype i = 0; i < t.size(); ++i)
-    if (t[i] == u'\n' && --left == 0) return starts_[k] + i + 1;
-  return length_;  // not reached: the chunk's count says it holds that break
+  const size_t k = static_cast<size_t>(it - breaks_before_.begin()) - 1;
+  const qsizetype at = chunks_[k].text.AfterBreak(n - breaks_before_[k]);
+  // Always found: the chunk's count says it holds that break.
+  return at < 0 ? length_ : starts_[k] + at;
 }
 
 qsizetype TTextStore::LineStart(qsizetype line) const {
@@ -91,7 +115,7 @@ qsizetype TTextStore::LineStart(qsizetype line) const {
 qsizetype TTextStore::LineOf(qsizetype pos) const {
   pos = std::clamp<qsizetype>(pos, 0, length_);
   const size_t k = ChunkOf(pos);
-  return breaks_before_[k] + Breaks(QStringView(chunks_[k].text).first(pos - starts_[k]));
+  return breaks_before_[k] + chunks_[k].text.Breaks(0, pos - starts_[k]);
 }
 
 qsizetype TTextStore::LineLength(qsizetype line) const {
@@ -105,45 +129,63 @@ QString TTextStore::Line(qsizetype line) const {
 }
 
 TTextStore::Chunk& TTextStore::NewChunkAt(size_t k) {
-  Chunk& c = *chunks_.insert(chunks_.begin() + static_cast<std::ptrdiff_t>(k), Chunk{});
-  c.text.reserve(kChunk);
-  return c;
+  return *chunks_.insert(chunks_.begin() + static_cast<std::ptrdiff_t>(k), Chunk{});
+}
+
+size_t TTextStore::Split(size_t k, qsizetype offset) {
+  TTextChunk& t = chunks_[k].text;
+  if (offset >= t.Size()) return k + 1;
+  TTextChunk tail = t.Mid(offset, t.Size() - offset);
+  t.Truncate(offset);
+  const qsizetype tail_breaks = tail.Breaks();
+  chunks_[k].breaks -= tail_breaks;
+  Chunk& c = NewChunkAt(k + 1);
+  c.text = std::move(tail);
+  c.breaks = tail_breaks;
+  return k + 1;
+}
+
+void TTextStore::DropEmpty(size_t from, size_t to) {
+  const auto begin = chunks_.begin() + static_cast<std::ptrdiff_t>(from);
+  const auto end = chunks_.begin() + static_cast<std::ptrdiff_t>(std::min(to, chunks_.size()));
+  chunks_.erase(std::remove_if(begin, end, [](const Chunk& c) { return c.text.IsEmpty(); }), end);
+  if (chunks_.empty()) chunks_.emplace_back();
 }
 
 void TTextStore::Insert(qsizetype pos, QStringView text) {
   if (text.isEmpty()) return;
   pos = std::clamp<qsizetype>(pos, 0, length_);
   const size_t k = ChunkOf(pos);
-  const qsizetype offset = pos - starts_[k];
   Chunk& c = chunks_[k];
-  if (c.text.size() + text.size() <= 2 * kChunk) {
-    c.text.insert(offset, text);
-    c.breaks += Breaks(text);
+  if (c.text.Size() + text.size() <= 2 * kChunk) {
+    c.text.Insert(pos - starts_[k], text);
+    c.breaks += TTextChunk(text).Breaks();
     Reindex(k);
     return;
   }
-  InsertLong(k, offset, text);
+  Insert(pos, TTextPiece(text));
 }
 
-// The chunk is cut at the insertion point; the new text goes in as chunks of its own, and the
-// cut-off tail follows them.
-void TTextStore::InsertLong(size_t k, qsizetype offset, QStringView text) {
-  const QString tail = chunks_[k].text.mid(offset);
-  chunks_[k].text.truncate(offset);
-  chunks_[k].text.squeeze();
-  chunks_[k].breaks -= Breaks(tail);
-  size_t at = k + 1;
-  for (qsizetype i = 0; i < text.size(); i += kChunk) {
+// The chunk is cut at the insertion point; the piece's parts become chunks of their own, shared
+// with the piece, and the cut-off tail follows them.
+void TTextStore::Insert(qsizetype pos, const TTextPiece& piece) {
+  if (piece.IsEmpty()) return;
+  pos = std::clamp<qsizetype>(pos, 0, length_);
+  if (piece.Length() <= kChunk) {
+    const size_t k = ChunkOf(pos);
+    if (chunks_[k].text.Size() + piece.Length() <= 2 * kChunk) {
+      Insert(pos, QStringView(piece.Join()));
+      return;
+    }
+  }
+  const size_t k = ChunkOf(pos);
+  size_t at = Split(k, pos - starts_[k]);
+  for (const TTextChunk& part : piece.Parts()) {
     Chunk& c = NewChunkAt(at++);
-    c.text.append(text.mid(i, std::min(kChunk, text.size() - i)));
-    c.breaks = Breaks(c.text);
+    c.text = part;
+    c.breaks = part.Breaks();
   }
-  if (!tail.isEmpty()) {
-    Chunk& c = NewChunkAt(at);
-    c.text.append(tail);
-    c.breaks = Breaks(tail);
-  }
-  if (chunks_[k].text.isEmpty()) chunks_.erase(chunks_.begin() + static_cast<std::ptrdiff_t>(k));
+  DropEmpty(k, at + 1);
   Reindex(k == 0 ? 0 : k - 1);
 }
 
@@ -156,58 +198,56 @@ void TTextStore::Remove(qsizetype pos, qsizetype n) {
   qsizetype from = pos - starts_[k];
   for (; n > 0; ++k, from = 0) {
     Chunk& c = chunks_[k];
-    const qsizetype take = std::min(n, c.text.size() - from);
-    if (from == 0 && take == c.text.size()) {
-      c.text = QString();
+    const qsizetype take = std::min(n, c.text.Size() - from);
+    if (from == 0 && take == c.text.Size()) {
+      c.text = TTextChunk();
       c.breaks = 0;
     } else {
-      c.breaks -= Breaks(QStringView(c.text).mid(from, take));
-      c.text.remove(from, take);
+      c.breaks -= c.text.Breaks(from, take);
+      c.text.Remove(from, take);
     }
     n -= take;
   }
-  // Emptied chunks go; one chunk always stays.
-  const auto begin = chunks_.begin() + static_cast<std::ptrdiff_t>(first);
-  const auto end = chunks_.begin() + static_cast<std::ptrdiff_t>(k);
-  chunks_.erase(std::remove_if(begin, end, [](const Chunk& c) { return c.text.isEmpty(); }), end);
-  if (chunks_.empty()) chunks_.emplace_back();
+  DropEmpty(first, k);
   Reindex(std::min(first, chunks_.size() - 1));
 }
 
-void TTextStore::AppendLatin1(std::string_view text) {
-  if (text.empty()) return;
-  if (chunks_.back().text.size() + static_cast<qsizetype>(text.size()) > kChunk &&
-      !chunks_.back().text.isEmpty()) {
+TTextStore::Chunk& TTextStore::RoomAtEnd(qsizetype n) {
+  if (chunks_.back().text.Size() + n > kChunk && !chunks_.back().text.IsEmpty()) {
     NewChunkAt(chunks_.size());
     starts_.push_back(length_);
     breaks_before_.push_back(breaks_);
   }
   Chunk& c = chunks_.back();
-  if (c.text.capacity() < kChunk) c.text.reserve(kChunk);
-  const qsizetype old = c.text.size();
-  c.text.resize(old + static_cast<qsizetype>(text.size()));
-  char16_t* out = reinterpret_cast<char16_t*>(c.text.data()) + old;
-  qsizetype b = 0;
-  for (const char ch : text) {
-    *out++ = static_cast<unsigned char>(ch);
-    b += ch == '\n';
-  }
+  if (c.text.Capacity() < kChunk) c.text.Reserve(kChunk);
+  return c;
+}
+
+void TTextStore::AppendLatin1(std::string_view text) {
+  if (text.empty()) return;
+  Chunk& c = RoomAtEnd(static_cast<qsizetype>(text.size()));
+  c.text.AppendLatin1(text);
+  const qsizetype b = static_cast<qsizetype>(std::count(text.begin(), text.end(), '\n'));
   c.breaks += b;
   breaks_ += b;
   length_ += static_cast<qsizetype>(text.size());
 }
 
 void TTextStore::AppendLatin1Line(std::string_view line) {
-  const QString& last = chunks_.back().text;
-  const bool broken = length_ == 0 || (last.isEmpty() ? At(length_ - 1) : last.back()) == u'\n';
+  const TTextChunk& last = chunks_.back().text;
+  const bool broken =
+      length_ == 0 || (last.IsEmpty() ? At(length_ - 1) : last.At(last.Size() - 1)) == u'\n';
   if (!broken) AppendLatin1("\n");
-  char text[64];
-  if (line.size() < sizeof text) {
-    std::copy(line.begin(), line.end(), text);
-    text[line.size()] = '\n';
-    AppendLatin1(std::string_view(text, line.size() + 1));
-    return;
-  }
-  AppendLatin1(line);
-  AppendLatin1("\n");
+  const qsizetype n = static_cast<qsizetype>(line.size()) + 1;
+  Chunk& c = RoomAtEnd(n);
+  c.text.AppendLatin1Line(line);
+  const qsizetype b = 1 + static_cast<qsizetype>(std::count(line.begin(), line.end(), '\n'));
+  c.breaks += b;
+  breaks_ += b;
+  length_ += n;
+}
+
+size_t TTextStore::WideChunks() const {
+  return static_cast<size_t>(std::count_if(chunks_.begin(), chunks_.end(),
+                                           [](const Chunk& c) { return c.text.IsWide(); }));
 }

@@ -97,7 +97,7 @@ TMemoRow TMemoView::Page(bool down) {
     } else {
       // Not past the top that shows the last row at the bottom.
       TMemoRow last{document_.Store().LineCount() - 1, 0};
-      last.row = layout_.Line(last.line).lineCount() - 1;
+      last.row = layout_.RowCount(last.line) - 1;
       top_ = std::min(r, TopShowingAtBottom(last));
     }
   } else {
@@ -130,16 +130,17 @@ TMemoRow TMemoView::Page(bool down) {
 qreal TMemoView::CaretX() const {
   const qsizetype caret = document_.Caret();
   const TMemoRow r = layout_.RowOf(caret);
-  return layout_.RowLine(r).cursorToX(
-      static_cast<int>(caret - document_.Store().LineStart(r.line)));
+  const qsizetype base = document_.Store().LineStart(r.line) + layout_.RowBase(r);
+  return layout_.RowLine(r).cursorToX(static_cast<int>(caret - base));
 }
 
 QRect TMemoView::PositionRect(qsizetype pos) const {
   const TMemoRow r = layout_.RowOf(pos);
   qreal y = 0;
   if (!RowTop(r, y)) return {};
+  const qsizetype base = document_.Store().LineStart(r.line) + layout_.RowBase(r);
   const QTextLine row = layout_.RowLine(r);
-  const qreal x = row.cursorToX(static_cast<int>(pos - document_.Store().LineStart(r.line)));
+  const qreal x = row.cursorToX(static_cast<int>(pos - base));
   return QRectF(x, y, 1, row.height()).toAlignedRect();
 }
 
@@ -154,9 +155,10 @@ qsizetype TMemoView::PositionAt(QPoint point, bool on_character) const {
   }
   // Above the view: the row above the top, as a drag upwards selects on.
   if (point.y() < 0) layout_.Previous(r);
-  const int offset = layout_.RowLine(r).xToCursor(
-      point.x(), on_character ? QTextLine::CursorOnCharacter : QTextLine::CursorBetweenCharacters);
-  return document_.Store().LineStart(r.line) + offset;
+  const qsizetype base = document_.Store().LineStart(r.line) + layout_.RowBase(r);
+  return base + layout_.RowLine(r).xToCursor(point.x(), on_character
+                                                            ? QTextLine::CursorOnCharacter
+                                                            : QTextLine::CursorBetweenCharacters);
 }
 
 void TMemoView::ShowDropCaret(qsizetype pos) {
@@ -185,23 +187,30 @@ void TMemoView::Paint(const QRect& area) {
   const qreal bottom = box_.viewport()->height();
   qreal y = TopMargin();
   for (qsizetype line = top_.line; y < bottom && line < store.LineCount(); ++line) {
-    const QTextLayout& layout = layout_.Line(line);
     const int first_row = line == top_.line ? top_.row : 0;
-    const qreal shift = y - layout.lineAt(first_row).y();
-    const qsizetype start = store.LineStart(line);
-    const qsizetype length = layout.text().size() + 1;  // with its line break
-    QList<QTextLayout::FormatRange> selections;
-    if (from < start + length && to > start && from != to) {
-      const qsizetype a = std::max(from, start) - start, b = std::min(to, start + length) - start;
-      selections.append({static_cast<int>(a), static_cast<int>(b - a), selected});
+    // A long line is drawn span by span, from the one that holds the top row.
+    for (size_t i = layout_.SpanOfRow(line, first_row); y < bottom && i < layout_.SpanCount(line);
+         ++i) {
+      const TMemoSpan span = layout_.Span(line, i);
+      const QTextLayout& layout = *span.layout;
+      const qreal shift = y - layout.lineAt(std::max(first_row - span.first_row, 0)).y();
+      const qsizetype start = store.LineStart(line) + span.offset;
+      // The last span with the line's break.
+      const qsizetype length = layout.text().size() + (span.last ? 1 : 0);
+      QList<QTextLayout::FormatRange> selections;
+      if (from < start + length && to > start && from != to) {
+        const qsizetype a = std::max(from, start) - start;
+        const qsizetype b = std::min(to, start + length) - start;
+        selections.append({static_cast<int>(a), static_cast<int>(b - a), selected});
+      }
+      const QPointF at(0, shift);
+      layout.draw(&p, at, selections, area);
+      if (show_caret && caret >= start && caret < start + length)
+        layout.drawCursor(&p, at, static_cast<int>(caret - start) + layout_.PreeditCursor(), 1);
+      if (drop_at_ >= start && drop_at_ < start + length)
+        layout.drawCursor(&p, at, static_cast<int>(drop_at_ - start), 1);
+      y = shift + layout.boundingRect().bottom();
     }
-    const QPointF at(0, shift);
-    layout.draw(&p, at, selections, area);
-    if (show_caret && caret >= start && caret < start + length)
-      layout.drawCursor(&p, at, static_cast<int>(caret - start) + layout_.PreeditCursor(), 1);
-    if (drop_at_ >= start && drop_at_ < start + length)
-      layout.drawCursor(&p, at, static_cast<int>(drop_at_ - start), 1);
-    y = shift + layout.boundingRect().bottom();
   }
 }
 
@@ -255,10 +264,24 @@ bool TMemoView::Blink(int timer_id) {
   return true;
 }
 
-void TMemoView::TextChanged(qsizetype pos, qsizetype, qsizetype) {
+void TMemoView::TextChanging(qsizetype pos, qsizetype removed) {
+  const TTextStore& store = document_.Store();
+  changing_line_ = store.LineOf(pos);
+  within_line_ = store.LineOf(pos + removed) == changing_line_;
+  length_before_ = store.Length();
+  lines_before_ = store.LineCount();
+}
+
+void TMemoView::TextChanged(qsizetype pos, qsizetype removed, qsizetype inserted) {
   const TTextStore& store = document_.Store();
   paged_ = false;
-  layout_.Drop();
+  // Within one line the other lines stay as they were laid out; lines added at the end are told
+  // once the store has them, so this view had no look at the text before.
+  if (within_line_ && store.LineCount() == lines_before_ &&
+      store.Length() == length_before_ - removed + inserted)
+    layout_.LineChanged(changing_line_, pos - store.LineStart(changing_line_));
+  else
+    layout_.Drop();
   if (top_.line >= store.LineCount()) top_ = TMemoRow{store.LineCount() - 1, 0};
   if (top_.row > 0 && store.LineOf(pos) <= top_.line) top_.row = 0;
   box_.viewport()->update();

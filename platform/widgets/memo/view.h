@@ -46,7 +46,7 @@ class TMemoView : public TMemoDocumentObserver {
   // False for a timer that is not the caret's.
   bool Blink(int timer_id);
 
-  void TextChanging(qsizetype, qsizetype) override {}
+  void TextChanging(qsizetype pos, qsizetype removed) override;
   void TextChanged(qsizetype pos, qsizetype removed, qsizetype inserted) override;
   void TextReset() override;
   void CaretChanged() override;
@@ -73,5 +73,10 @@ class TMemoView : public TMemoDocumentObserver {
   qsizetype paged_caret_ = 0;
   qreal paged_y_ = 0;
   qsizetype drop_at_ = -1;
+  // The change being made: its line, and whether it stays within it.
+  qsizetype changing_line_ = 0;
+  bool within_line_ = false;
+  qsizetype length_before_ = 0;
+  qsizetype lines_before_ = 0;
   QBasicTimer blink_;
 };

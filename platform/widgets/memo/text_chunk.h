@@ -1,0 +1,51 @@
+// A stretch of a text box's text, one byte a character while every character of it is Latin-1,
+// UTF-16 once one is not. Copies share the characters until one of them changes.
+#pragma once
+
+#include <QByteArray>
+#include <QChar>
+#include <QString>
+#include <QStringView>
+
+#include <string_view>
+
+class TTextChunk {
+ public:
+  TTextChunk() = default;
+  // One byte a character when every character is Latin-1.
+  explicit TTextChunk(QStringView text);
+
+  qsizetype Size() const { return wide_ ? wide_text_.size() : narrow_.size(); }
+  bool IsEmpty() const { return Size() == 0; }
+  bool IsWide() const { return wide_; }
+  QChar At(qsizetype i) const {
+    return wide_ ? wide_text_.at(i) : QChar(static_cast<uchar>(narrow_.at(i)));
+  }
+  // Line breaks within [from, from + n).
+  qsizetype Breaks(qsizetype from, qsizetype n) const;
+  qsizetype Breaks() const { return Breaks(0, Size()); }
+  // The index just after the `n`-th line break (n >= 1), or -1 when there are fewer.
+  qsizetype AfterBreak(qsizetype n) const;
+  void AppendTo(QString& out, qsizetype from, qsizetype n) const;
+  // Shares the characters when it is the whole chunk.
+  TTextChunk Mid(qsizetype from, qsizetype n) const;
+
+  // Widens the chunk when `text` holds a character beyond Latin-1.
+  void Insert(qsizetype at, QStringView text);
+  void Append(const TTextChunk& text);
+  void AppendLatin1(std::string_view text);
+  // `line` and a line break after it.
+  void AppendLatin1Line(std::string_view line);
+  void Remove(qsizetype from, qsizetype n);
+  // Keeps the first `n` characters and gives back the room of the rest.
+  void Truncate(qsizetype n);
+  void Reserve(qsizetype n);
+  qsizetype Capacity() const { return wide_ ? wide_text_.capacity() : narrow_.capacity(); }
+
+ private:
+  void Widen();
+
+  bool wide_ = false;
+  QByteArray narrow_;  // Latin-1, while the chunk is not wide
+  QString wide_text_;
+};
