@@ -3,6 +3,7 @@
 #include <QAbstractScrollArea>
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/widgets/memo/document.h"
 #include "platform/widgets/memo/view_metrics.h"
@@ -53,20 +54,26 @@ std::unique_ptr<QTextLayout> TMemoLayout::LayOut(qsizetype line, qsizetype from,
 // rows it gives are the line's own but for the last two, which might end otherwise once the text
 // goes on, so the next span starts with the first of them. The line being composed in by an input
 // method is one span.
+std::optional<TMemoLayout::NextStart> TMemoLayout::SpanAfter(qsizetype line, qsizetype from,
+                                                             qsizetype length) const {
+  // Rarely more than one try: a span's length of text gives well over three rows.
+  for (qsizetype reach = kSpan; from + reach < length; reach *= 2) {
+    const auto layout = LayOut(line, from, reach);
+    const int rows = layout->lineCount();
+    if (rows >= 3) return NextStart{from + layout->lineAt(rows - 2).textStart(), rows - 2};
+  }
+  return std::nullopt;
+}
+
 void TMemoLayout::Complete(qsizetype line, Line& l) const {
   const bool composing = !preedit_.isEmpty() && document_.Store().LineOf(document_.Caret()) == line;
   while (!l.complete) {
     const qsizetype from = l.starts.back();
-    bool found = false;
-    for (qsizetype probe = kSpan; !composing && !found && from + probe < l.length; probe *= 2) {
-      const auto layout = LayOut(line, from, probe);
-      const int rows = layout->lineCount();
-      if (rows < 3) continue;
-      l.starts.push_back(from + layout->lineAt(rows - 2).textStart());
-      l.rows_before.push_back(l.rows_before.back() + rows - 2);
-      found = true;
+    if (const auto next = composing ? std::nullopt : SpanAfter(line, from, l.length)) {
+      l.starts.push_back(next->start);
+      l.rows_before.push_back(l.rows_before.back() + next->rows_before);
+      continue;
     }
-    if (found) continue;
     auto layout = LayOut(line, from, l.length - from);
     l.rows = l.rows_before.back() + layout->lineCount();
     l.layouts[l.starts.size() - 1] = std::move(layout);

@@ -10,6 +10,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QAbstractScrollArea;
@@ -77,6 +78,13 @@ class TMemoLayout {
     std::map<size_t, std::unique_ptr<QTextLayout>> layouts;  // spans laid out in full
   };
   Line& LineAt(qsizetype line) const;
+  // The start of the span after the one that starts at `from`, and the rows from `from` to it;
+  // nothing when the rest of the line, `length` long, is one span.
+  struct NextStart {
+    qsizetype start = 0;
+    int rows_before = 0;
+  };
+  std::optional<NextStart> SpanAfter(qsizetype line, qsizetype from, qsizetype length) const;
   // Finds the start of every span of the line.
   void Complete(qsizetype line, Line& l) const;
   const QTextLayout& SpanLayout(qsizetype line, Line& l, size_t i) const;
