@@ -11,25 +11,16 @@
 
 #include "bench/memory.h"
 #include "bench/painted.h"
+#include "bench/read_values.h"
 #include "bench/work_dir.h"
 #include "mainwindow/form1.h"
 #include "platform/widgets/form_reader.h"
-#include "textfile/text_file.h"
 
 namespace {
 
 // The text the value list holds after one run over the file.
 QString FinalText() {
-  std::string text = "Memo1\n";
-  TextFile f;
-  int32_t v = 0;
-  AssignFile(f, "subor.txt");
-  Reset(f);
-  while (!Eof(f)) {
-    Readln(f, v);
-    text += std::to_string(v) + "\n";
-  }
-  CloseFile(f);
+  const std::string text = ListedText("subor.txt");
   return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 

@@ -44,16 +44,25 @@ struct Step {
   const char* added_counter = nullptr;
 };
 
+using Steps = std::vector<Step>;
+
+// The lists of steps one after the other.
+Steps Joined(std::initializer_list<Steps> parts) {
+  Steps all;
+  for (const Steps& part : parts) all.insert(all.end(), part.begin(), part.end());
+  return all;
+}
+
 // Runs `steps` once per round on `box`; each round leaves the text as it found it.
-template <size_t N>
-void RunSteps(benchmark::State& state, QAbstractScrollArea& box, const Step (&steps)[N]) {
+void RunSteps(benchmark::State& state, QAbstractScrollArea& box, const Steps& steps) {
+  const size_t count = steps.size();
   QAccessible::setActive(state.range(1) != 0);
-  std::vector<double> ms(N), added(N);
+  std::vector<double> ms(count), added(count);
   PaintWatch watch(*box.viewport());
   for (auto _ : state) {
     QElapsedTimer round;
     round.start();
-    for (size_t i = 0; i < N; ++i) {
+    for (size_t i = 0; i < count; ++i) {
       const size_t heap = HeapBytesInUse();
       QElapsedTimer t;
       t.start();
@@ -65,7 +74,7 @@ void RunSteps(benchmark::State& state, QAbstractScrollArea& box, const Step (&st
     state.SetIterationTime(static_cast<double>(round.nsecsElapsed()) / 1e9);
   }
   const double rounds = static_cast<double>(state.iterations());
-  for (size_t i = 0; i < N; ++i) {
+  for (size_t i = 0; i < count; ++i) {
     state.counters[steps[i].counter] = ms[i] / rounds;
     if (steps[i].added_counter) state.counters[steps[i].added_counter] = added[i] / rounds;
   }
@@ -74,7 +83,7 @@ void RunSteps(benchmark::State& state, QAbstractScrollArea& box, const Step (&st
 
 // Select all and copy, paste over the whole text, undo and redo that, a key over the whole text
 // and its undo.
-constexpr Step kWholeTextSteps[] = {
+const Steps kWholeTextEdits = {
     {"ctrl_a_ms", Qt::Key_A, Qt::ControlModifier, true},
     {"ctrl_c_ms", Qt::Key_C, Qt::ControlModifier, false, "ctrl_c_MiB"},
     {"paste_over_all_ms", Qt::Key_V, Qt::ControlModifier, true, "paste_over_all_MiB"},
@@ -83,32 +92,28 @@ constexpr Step kWholeTextSteps[] = {
     {"select_all_ms", Qt::Key_A, Qt::ControlModifier, true},
     {"key_over_all_ms", Qt::Key_X, Qt::NoModifier, true, "key_over_all_MiB"},
     {"undo_key_ms", Qt::Key_Z, Qt::ControlModifier, true, "undo_key_MiB"},
-    {"ctrl_end_ms", Qt::Key_End, Qt::ControlModifier, true},
 };
+const Steps kWholeTextSteps =
+    Joined({kWholeTextEdits, {{"ctrl_end_ms", Qt::Key_End, Qt::ControlModifier, true}}});
 
 void BM_TextBoxKeys(benchmark::State& state) {
   const Platform platform;
   const auto form = WindowWithList(state.range(0));
   TMemo& memo = *form->Memo1;
-  const Step steps[] = {
-      {"type_ms", Qt::Key_A, Qt::NoModifier, true, "type_MiB"},
-      {"backspace_ms", Qt::Key_Backspace, Qt::NoModifier, true},
-      {"caret_right_ms", Qt::Key_Right, Qt::NoModifier, true},
-      {"shift_down_ms", Qt::Key_Down, Qt::ShiftModifier, true},
-      {"ctrl_end_ms", Qt::Key_End, Qt::ControlModifier, true},
-      {"page_up_ms", Qt::Key_PageUp, Qt::NoModifier, true},
-      {"ctrl_home_ms", Qt::Key_Home, Qt::ControlModifier, true},
-      {"ctrl_a_ms", Qt::Key_A, Qt::ControlModifier, true},
-      {"ctrl_c_ms", Qt::Key_C, Qt::ControlModifier, false, "ctrl_c_MiB"},
-      {"paste_over_all_ms", Qt::Key_V, Qt::ControlModifier, true, "paste_over_all_MiB"},
-      {"undo_paste_ms", Qt::Key_Z, Qt::ControlModifier, true, "undo_paste_MiB"},
-      {"redo_paste_ms", Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, true, "redo_paste_MiB"},
-      {"select_all_ms", Qt::Key_A, Qt::ControlModifier, true},
-      {"key_over_all_ms", Qt::Key_X, Qt::NoModifier, true, "key_over_all_MiB"},
-      {"undo_key_ms", Qt::Key_Z, Qt::ControlModifier, true, "undo_key_MiB"},
-      {"ctrl_home_again_ms", Qt::Key_Home, Qt::ControlModifier, true},
-      {"caret_left_ms", Qt::Key_Left, Qt::NoModifier, true},
-  };
+  const Steps steps = Joined({{
+                                  {"type_ms", Qt::Key_A, Qt::NoModifier, true, "type_MiB"},
+                                  {"backspace_ms", Qt::Key_Backspace, Qt::NoModifier, true},
+                                  {"caret_right_ms", Qt::Key_Right, Qt::NoModifier, true},
+                                  {"shift_down_ms", Qt::Key_Down, Qt::ShiftModifier, true},
+                                  {"ctrl_end_ms", Qt::Key_End, Qt::ControlModifier, true},
+                                  {"page_up_ms", Qt::Key_PageUp, Qt::NoModifier, true},
+                                  {"ctrl_home_ms", Qt::Key_Home, Qt::ControlModifier, true},
+                              },
+                              kWholeTextEdits,
+                              {
+                                  {"ctrl_home_again_ms", Qt::Key_Home, Qt::ControlModifier, true},
+                                  {"caret_left_ms", Qt::Key_Left, Qt::NoModifier, true},
+                              }});
   RunSteps(state, memo, steps);
   state.counters["lines"] = static_cast<double>(memo.LineCount());
   state.counters["text_MiB"] = static_cast<double>(memo.Length()) / 1048576;
@@ -119,18 +124,22 @@ BENCHMARK(BM_TextBoxKeys)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
-// The text the bar chart lists for `values` values, in Qt's box.
-std::unique_ptr<QPlainTextEdit> QtBoxWithList(long values) {
-  const auto form = WindowWithList(values);
+// Qt's box, of the text box's size, holding `text`, shown, painted and focused.
+std::unique_ptr<QPlainTextEdit> QtBoxWith(const QString& text) {
   auto box = std::make_unique<QPlainTextEdit>();
   box->setGeometry(16, 40, 176, 392);
-  box->setPlainText(form->Memo1->Text());
+  box->setPlainText(text);
   box->show();
   PaintWatch watch(*box->viewport());
   watch.Wait();
   box->setFocus();
   watch.Wait();
   return box;
+}
+
+// The text the bar chart lists for `values` values, in Qt's box.
+std::unique_ptr<QPlainTextEdit> QtBoxWithList(long values) {
+  return QtBoxWith(WindowWithList(values)->Memo1->Text());
 }
 
 // Edits of the whole text on our box and on Qt's, with the same text: Qt's box takes a minute
@@ -167,7 +176,7 @@ QString LongLine(qsizetype length) {
 }
 
 // A key and Backspace at the end of one long line, the caret there.
-constexpr Step kLongLineSteps[] = {
+const Steps kLongLineSteps = {
     {"type_at_end_ms", Qt::Key_A, Qt::NoModifier, true, "type_at_end_MiB"},
     {"backspace_at_end_ms", Qt::Key_Backspace, Qt::NoModifier, true},
 };
@@ -192,16 +201,11 @@ BENCHMARK(BM_TextBoxLongLine)
 // in a benchmark's time.
 void BM_QtBoxLongLine(benchmark::State& state) {
   const Platform platform;
-  QPlainTextEdit box;
-  box.setGeometry(16, 40, 176, 392);
-  box.setPlainText(LongLine(state.range(0)));
-  box.show();
-  PaintWatch watch(*box.viewport());
+  const auto box = QtBoxWith(LongLine(state.range(0)));
+  box->moveCursor(QTextCursor::End);
+  PaintWatch watch(*box->viewport());
   watch.Wait();
-  box.setFocus();
-  box.moveCursor(QTextCursor::End);
-  watch.Wait();
-  RunSteps(state, box, kLongLineSteps);
+  RunSteps(state, *box, kLongLineSteps);
 }
 BENCHMARK(BM_QtBoxLongLine)
     ->Args({100'000, 0})

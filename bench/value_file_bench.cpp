@@ -10,8 +10,8 @@
 #include <string>
 
 #include "bench/memory.h"
+#include "bench/read_values.h"
 #include "bench/value_files.h"
-#include "textfile/text_file.h"
 
 namespace {
 
@@ -20,18 +20,7 @@ void BM_ReadValueFile(benchmark::State& state) {
   const size_t heap_before = HeapBytesInUse();
   const long rss_before = ResidentKiB();
   int64_t sum = 0;
-  for (auto _ : state) {
-    TextFile file;
-    int32_t value = 0;
-    AssignFile(file, path);
-    CloseOnExit release(file);
-    Reset(file);
-    while (!Eof(file)) {
-      Readln(file, value);
-      sum += value;
-    }
-    CloseFile(file);
-  }
+  for (auto _ : state) ForEachValue(path, [&sum](int32_t value) { sum += value; });
   benchmark::DoNotOptimize(sum);
   state.counters["heap_growth_B"] = static_cast<double>(HeapBytesInUse() - heap_before);
   state.counters["rss_growth_KiB"] = static_cast<double>(ResidentKiB() - rss_before);

@@ -1,55 +1,27 @@
 // The bar chart command until the window has been painted (compare with the statistics command on
 // the same file), and the memory its value list takes against the list's text.
-#include <windows.h>
-
 #include <string>
 
-#include "bench/windows/plain_window.h"
+#include "bench/read_values.h"
+#include "bench/windows/chart_window.h"
 #include "bench/windows/timing.h"
 #include "bench/windows/working_set.h"
 #include "bench/work_dir.h"
-#include "mainwindow/form1.h"
-#include "platform/widgets/application.h"
-#include "textfile/text_file.h"
 
 namespace {
 
-// The bytes of the text the value list holds after one run over subor.txt, a line per value.
-double TextKiB() {
-  double bytes = 6;  // "Memo1" and its line break
-  TextFile f;
-  int32_t v = 0;
-  AssignFile(f, "subor.txt");
-  Reset(f);
-  while (!Eof(f)) {
-    Readln(f, v);
-    bytes += static_cast<double>(std::to_string(v).size() + 1);
-  }
-  CloseFile(f);
-  return bytes / 1024;
-}
-
 double BarChartCommand(const std::string& name, long count) {
   EnterFolderWithValues(count);
-  TApplication application;
-  application.Initialize();
-  TForm1* form = nullptr;
-  application.CreateForm(form);
-  form->Show();
-  const HWND window = static_cast<HWND>(form->Handle());
-  PaintPending(window);
+  ChartWindow window;
   const long before = WorkingSetKiB();
   const double start = Now();
-  // What the system sends the window when the button is clicked.
-  SendMessageW(window, WM_COMMAND, MAKEWPARAM(0, BN_CLICKED),
-               reinterpret_cast<LPARAM>(form->Nakresli_graf->Handle()));
-  PaintPending(window);
+  window.ClickBarChart();
   const double elapsed = MillisecondsSince(start);
-  const double text = TextKiB();
+  const double growth = static_cast<double>(WorkingSetKiB() - before);
+  const double text = static_cast<double>(ListedText("subor.txt").size()) / 1024;
   SetCounter(name, "text_KiB", text);
-  SetCounter(name, "working_set_growth_KiB", static_cast<double>(WorkingSetKiB() - before));
-  SetCounter(name, "working_set_growth_per_text",
-             static_cast<double>(WorkingSetKiB() - before) / text);
+  SetCounter(name, "working_set_growth_KiB", growth);
+  SetCounter(name, "working_set_growth_per_text", growth / text);
   return elapsed;
 }
 

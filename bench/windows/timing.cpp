@@ -13,6 +13,7 @@ struct Benchmark {
   std::string name;
   int runs;
   MeasuredRun run;
+  std::function<void()> finish;
 };
 
 std::vector<Benchmark>& Benchmarks() {
@@ -41,8 +42,9 @@ bool Selected(const std::string& name, const std::vector<std::string>& words) {
 
 }  // namespace
 
-void RegisterBenchmark(const std::string& name, int runs, MeasuredRun run) {
-  Benchmarks().push_back({name, runs, std::move(run)});
+void RegisterBenchmark(const std::string& name, int runs, MeasuredRun run,
+                       std::function<void()> finish) {
+  Benchmarks().push_back({name, runs, std::move(run), std::move(finish)});
 }
 
 void RegisterPair(const std::string& program, const std::string& baseline) {
@@ -80,6 +82,7 @@ int RunBenchmarks(int argc, char** argv) {
     b.run();  // a first run fills the caches and is not counted
     std::vector<double> times;
     for (int i = 0; i < count; ++i) times.push_back(b.run());
+    if (b.finish) b.finish();
     std::sort(times.begin(), times.end());
     const double median = times[times.size() / 2];
     medians[b.name] = median;

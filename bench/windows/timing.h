@@ -9,8 +9,10 @@
 // One measured run; it returns the milliseconds it measured (its own setup left out).
 using MeasuredRun = std::function<double()>;
 
-// Registers a benchmark of `runs` runs (one more is made first and not counted).
-void RegisterBenchmark(const std::string& name, int runs, MeasuredRun run);
+// Registers a benchmark of `runs` runs (one more is made first and not counted); `finish`, when
+// given, is called once after them, to free what the runs shared.
+void RegisterBenchmark(const std::string& name, int runs, MeasuredRun run,
+                       std::function<void()> finish = {});
 // Registers a pair: the program's benchmark against its baseline, printed as a ratio.
 void RegisterPair(const std::string& program, const std::string& baseline);
 

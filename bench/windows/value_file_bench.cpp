@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "bench/read_values.h"
 #include "bench/value_files.h"
 #include "bench/windows/plain_read.h"
 #include "bench/windows/timing.h"
@@ -17,16 +18,7 @@ volatile int64_t sink;
 double ReadValueFile(const std::string& path) {
   const double start = Now();
   int64_t sum = 0;
-  TextFile file;
-  int32_t value = 0;
-  AssignFile(file, path);
-  CloseOnExit release(file);
-  Reset(file);
-  while (!Eof(file)) {
-    Readln(file, value);
-    sum += value;
-  }
-  CloseFile(file);
+  ForEachValue(path, [&sum](int32_t value) { sum += value; });
   sink = sum;
   return MillisecondsSince(start);
 }
