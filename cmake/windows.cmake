@@ -74,6 +74,7 @@ add_library(chart_widgets STATIC
   platform/widgets/win32/memo/line_store.cpp
   platform/widgets/win32/memo/memo_text.cpp
   platform/widgets/win32/memo/memo.cpp
+  platform/widgets/win32/memo/row_breaks.cpp
   platform/widgets/win32/subclass.cpp
   platform/widgets/win32/window_text.cpp
 )

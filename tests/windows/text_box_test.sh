@@ -92,7 +92,8 @@ e2e_expect "a click takes the highlight away" "$(e2e_poll "$E2E_LIMIT" unpainted
 
 # The context menu, from a right click, Shift+F10 and the Menu key. Another process cannot read a
 # menu under Wine: its entries are told apart by their colours, the menu text's (COLOR_MENUTEXT)
-# for those enabled, the grey of disabled text (COLOR_GRAYTEXT) for the others.
+# for those enabled, the grey of disabled text (COLOR_GRAYTEXT) for the others; the separators
+# may share that grey, so menus are compared with each other.
 grey=$(probe colour 17) menu_text=$(probe colour 7)
 menu_counts=
 # Once the menu is open and painted: "GREY TEXT", its pixels of either colour.
@@ -108,14 +109,13 @@ menu_entries() { menu_counts=; e2e_poll "$E2E_LIMIT" menu_painted && echo "$menu
 menu_closed() { ! probe menu >/dev/null; }
 xdotool mousemove $((mx + 100)) $((my + 150)) click 3
 read -r grey_unselected text_unselected < <(menu_entries)
-e2e_expect "a right click opens the menu, Cut, Copy and Delete disabled with nothing selected" \
-  "$([[ ${grey_unselected:-0} -gt 0 ]] && echo disabled)" disabled
+e2e_expect "a right click opens the menu" "$([[ ${text_unselected:-0} -gt 0 ]] && echo open)" open
 e2e_key a
 e2e_poll "$E2E_LIMIT" menu_closed
 e2e_key shift+F10
 read -r grey_selected text_selected < <(menu_entries)
-e2e_expect "Shift+F10 opens it, every entry enabled once Select All has selected the text" \
-  "${grey_selected:-none} $([[ ${text_selected:-0} -gt $text_unselected ]] && echo more)" "0 more"
+e2e_expect "Shift+F10 opens it, Cut, Copy and Delete enabled once Select All has selected the text" \
+  "$([[ ${grey_selected:-0} -lt $grey_unselected && ${text_selected:-0} -gt $text_unselected ]] && echo enabled)" enabled
 probe put "(before)"
 e2e_key c
 e2e_poll_equal "$E2E_LIMIT" 'alpha 1\r\n2\r\n3\r\n4' probe clipboard
@@ -136,6 +136,25 @@ e2e_key Escape
 e2e_expect "Escape closes the menu" "$(e2e_poll "$E2E_LIMIT" menu_closed && echo closed)" closed
 e2e_key Escape
 e2e_expect "Escape in the box leaves the window open" "$(e2e_running && echo running)" running
+
+# A line longer than the box is wide wraps at a space into rows below it; it stays one line.
+long="aaaa bbbb cccc dddd eeee ffff gggg hhhh iiii jjjj kkkk llll"
+dark_below_first_row() {
+  e2e_screenshot "$E2E_SHOT"
+  convert "$E2E_SHOT" -crop "170x40+$mx+$((my + 20))" +repage -colorspace gray -threshold 50% \
+    -negate -format '%[fx:round(w*h*mean)]' info:
+}
+e2e_key ctrl+a
+e2e_key $(echo "$long" | sed 's/./& /g; s/   / space /g')
+wrapped() { [[ $(dark_below_first_row) -gt 40 ]]; }
+e2e_expect "a long line wraps into the rows below" "$(e2e_poll "$E2E_LIMIT" wrapped && echo wrapped)" wrapped
+text_is "the wrapped line is still one line" "$long"
+probe put "(before)"
+e2e_key ctrl+End shift+Home ctrl+c
+e2e_poll "$E2E_LIMIT" bash -c "[[ \$(wine '$WINE_PROBE' clipboard 2>/dev/null) != '(before)' ]]"
+row=$(probe clipboard)
+e2e_expect "Shift+Home selects the last row, words that end the line" \
+  "$([[ -n $row && $row != "$long" && " $long" == *" $row" ]] && echo row)" row
 
 e2e_wait_focus "$WID"
 e2e_key alt+F4

@@ -14,6 +14,7 @@
 #include "platform/widgets/win32/form.h"
 #include "platform/widgets/win32/memo/caret_places.h"
 #include "platform/widgets/win32/memo/clipboard.h"
+#include "platform/widgets/win32/memo/row_breaks.h"
 #include "platform/widgets/win32/window_text.h"
 
 const TControlClass TMemo::Class = {
@@ -147,7 +148,7 @@ void TMemo::SetProperty(const StreamProperty& p) {
     lines.push_back(WideLatin1(item.text));
   }
   text_.Assign(lines);
-  top_ = 0;
+  top_ = {};
   CaretMoved();
 }
 
@@ -202,38 +203,122 @@ int TMemo::ColumnAt(std::wstring_view line, int x) const {
   return static_cast<int>(line.size());
 }
 
+int TMemo::TextWidth() const {
+  RECT r{};
+  GetClientRect(Window(window_), &r);
+  return std::max<int>(1, r.right - 2 * kMargin);
+}
+
+std::vector<size_t> TMemo::RowStarts(size_t index) const {
+  const std::wstring_view line = text_.Lines().Line(index);
+  TMeasure measure(Window(window_), static_cast<HFONT>(font_));
+  if (measure.Dc() == nullptr || line.empty()) return {0};
+  std::vector<int> edges(line.size());
+  SIZE size{};
+  int fit = 0;
+  GetTextExtentExPointW(measure.Dc(), line.data(), static_cast<int>(line.size()), INT_MAX, &fit,
+                        edges.data(), &size);
+  return ::RowStarts(line, edges, TextWidth());
+}
+
+TMemo::TRow TMemo::RowOf(TTextPlace place) const {
+  const std::vector<size_t> starts = RowStarts(place.line);
+  const auto after = std::upper_bound(starts.begin(), starts.end(), place.column);
+  return {place.line, static_cast<size_t>(after - starts.begin()) - 1};
+}
+
+bool TMemo::NextRow(TRow& r) const {
+  if (r.row + 1 < RowStarts(r.line).size()) {
+    ++r.row;
+    return true;
+  }
+  if (r.line + 1 >= text_.Lines().Count()) return false;
+  r = {r.line + 1, 0};
+  return true;
+}
+
+bool TMemo::PreviousRow(TRow& r) const {
+  if (r.row > 0) {
+    --r.row;
+    return true;
+  }
+  if (r.line == 0) return false;
+  r = {r.line - 1, RowStarts(r.line - 1).size() - 1};
+  return true;
+}
+
+TMemo::TRow TMemo::Walk(TRow r, long long n) const {
+  for (; n > 0 && NextRow(r); --n) {
+  }
+  for (; n < 0 && PreviousRow(r); ++n) {
+  }
+  return r;
+}
+
+long long TMemo::RowInView(TRow r) const {
+  if (r < top_) return -1;
+  TRow at = top_;
+  for (size_t i = 0, rows = Rows(); i < rows; ++i) {
+    if (at == r) return static_cast<long long>(i);
+    if (!NextRow(at)) break;
+  }
+  return -1;
+}
+
+TTextPlace TMemo::PlaceInRow(TRow r, int x) const {
+  const std::vector<size_t> starts = RowStarts(r.line);
+  const std::wstring_view line = text_.Lines().Line(r.line);
+  const bool wrapped = r.row + 1 < starts.size();
+  const size_t begin = starts[r.row], end = wrapped ? starts[r.row + 1] : line.size();
+  size_t column = begin + static_cast<size_t>(ColumnAt(line.substr(begin, end - begin), x));
+  // The end of a wrapped row is the next row's start: the place stays before its last character.
+  if (wrapped && column >= end) column = end - 1;
+  return {r.line, column};
+}
+
+int TMemo::CaretX() const {
+  const TTextPlace caret = text_.Caret();
+  const size_t begin = RowStarts(caret.line)[RowOf(caret).row];
+  return XOf(text_.Lines().Line(caret.line).substr(begin), caret.column - begin);
+}
+
 TTextPlace TMemo::PlaceAt(int x, int y) const {
   const int offset = y - kMargin;
   // Rows above the box count back from the first in view.
   const long long row = offset >= 0 ? offset / row_height_ : -1 - (-offset - 1) / row_height_;
-  const long long last = static_cast<long long>(text_.Lines().Count()) - 1;
-  const auto line = static_cast<size_t>(std::clamp(static_cast<long long>(top_) + row, 0LL, last));
-  return {line, static_cast<size_t>(ColumnAt(text_.Lines().Line(line), x))};
+  return PlaceInRow(Walk(top_, row), x);
 }
 
 void TMemo::PlaceCaret() {
   if (!focused_) return;
-  const TTextPlace caret = text_.Caret();
-  const int y = kMargin + static_cast<int>(caret.line - std::min(caret.line, top_)) * row_height_;
-  const bool in_view = caret.line >= top_ && caret.line < top_ + Rows();
-  SetCaretPos(in_view ? XOf(text_.Lines().Line(caret.line), caret.column) : -100,
-              in_view ? y : -100);
+  const long long row = RowInView(RowOf(text_.Caret()));
+  SetCaretPos(row >= 0 ? CaretX() : -100,
+              row >= 0 ? kMargin + static_cast<int>(row) * row_height_ : -100);
+}
+
+void TMemo::KeepTop() {
+  top_.line = std::min(top_.line, text_.Lines().Count() - 1);
+  top_.row = std::min(top_.row, RowStarts(top_.line).size() - 1);
 }
 
 void TMemo::CaretMoved() {
-  const size_t rows = Rows(), line = text_.Caret().line;
-  if (line < top_) top_ = line;
-  if (line >= top_ + rows) top_ = line - rows + 1;
+  KeepTop();
+  const TRow caret = RowOf(text_.Caret());
+  if (caret < top_)
+    top_ = caret;
+  else if (RowInView(caret) < 0)
+    top_ = Walk(caret, 1 - static_cast<long long>(Rows()));
   InvalidateRect(Window(window_), nullptr, FALSE);
   PlaceCaret();
 }
 
 void TMemo::Scroll(long long rows) {
-  const size_t rows_in_view = Rows(), count = text_.Lines().Count();
-  const size_t last_top = count > rows_in_view ? count - rows_in_view : 0;
-  const long long top = std::clamp<long long>(static_cast<long long>(top_) + rows, 0,
-                                              static_cast<long long>(last_top));
-  top_ = static_cast<size_t>(top);
+  KeepTop();
+  const size_t last = text_.Lines().Count() - 1;
+  const TRow last_top =
+      Walk({last, RowStarts(last).size() - 1}, 1 - static_cast<long long>(Rows()));
+  const TRow top = Walk(top_, rows);
+  top_ = rows > 0 && top > last_top ? std::max(top_, last_top) : top;
   InvalidateRect(Window(window_), nullptr, FALSE);
   PlaceCaret();
 }
@@ -244,13 +329,9 @@ void TMemo::MoveTo(TTextPlace place, bool select) {
   CaretMoved();
 }
 
-void TMemo::MoveVertically(long long lines, bool select) {
-  const TLineStore& store = text_.Lines();
-  const TTextPlace caret = text_.Caret();
-  const int x = wanted_x_ >= 0 ? wanted_x_ : XOf(store.Line(caret.line), caret.column);
-  const auto line = static_cast<size_t>(std::clamp<long long>(
-      static_cast<long long>(caret.line) + lines, 0, static_cast<long long>(store.Count()) - 1));
-  text_.SetCaret({line, static_cast<size_t>(ColumnAt(store.Line(line), x))}, select);
+void TMemo::MoveVertically(long long rows, bool select) {
+  const int x = wanted_x_ >= 0 ? wanted_x_ : CaretX();
+  text_.SetCaret(PlaceInRow(Walk(RowOf(text_.Caret()), rows), x), select);
   wanted_x_ = x;
   CaretMoved();
 }
@@ -348,11 +429,20 @@ bool TMemo::Key(unsigned key) {
       MoveVertically(key == VK_PRIOR ? -page : page, shift);
       return true;
     case VK_HOME:
-      MoveTo({control ? 0 : caret.line, 0}, shift);
+    case VK_END: {
+      // The start or the end of the row; with Ctrl, of the text.
+      const std::vector<size_t> starts = RowStarts(caret.line);
+      const size_t row = RowOf(caret).row;
+      const bool wrapped = row + 1 < starts.size();
+      if (key == VK_HOME)
+        MoveTo(control ? TTextPlace{} : TTextPlace{caret.line, starts[row]}, shift);
+      else
+        MoveTo(control ? text_.End()
+                       : TTextPlace{caret.line,
+                                    wrapped ? starts[row + 1] - 1 : lines.Line(caret.line).size()},
+               shift);
       return true;
-    case VK_END:
-      MoveTo(control ? text_.End() : TTextPlace{caret.line, lines.Line(caret.line).size()}, shift);
-      return true;
+    }
     case VK_DELETE:
       if (shift && !control)
         Cut();
@@ -429,10 +519,9 @@ void TMemo::Drag(int x, int y) {
 
 void TMemo::ContextMenu(int x, int y, bool at_caret) {
   SetFocus(Window(window_));
-  if (at_caret) {
-    const TTextPlace caret = text_.Caret();
-    POINT p{XOf(text_.Lines().Line(caret.line), caret.column),
-            kMargin + static_cast<int>(caret.line - std::min(caret.line, top_) + 1) * row_height_};
+  POINT p{};
+  if (at_caret && GetCaretPos(&p)) {
+    p.y += row_height_;
     ClientToScreen(Window(window_), &p);
     x = p.x, y = p.y;
   }
@@ -488,27 +577,45 @@ void TMemo::Paint() {
   const int break_width = std::max<int>(1, metrics.tmAveCharWidth);
   const TLineStore& lines = text_.Lines();
   const TTextPlace from = text_.SelectionStart(), to = text_.SelectionEnd();
-  const size_t end = std::min(lines.Count(), top_ + Rows() + 1);
-  for (size_t i = top_; i < end; ++i) {
-    const std::wstring_view line = lines.Line(i);
-    const int y = kMargin + static_cast<int>(i - top_) * row_height_;
+  KeepTop();
+  TRow r = top_;
+  std::vector<size_t> starts = RowStarts(r.line);
+  for (int y = kMargin; y < client.bottom; y += row_height_) {
+    const std::wstring_view line = lines.Line(r.line);
+    const bool wrapped = r.row + 1 < starts.size();
+    const size_t begin = starts[r.row], end = wrapped ? starts[r.row + 1] : line.size();
+    const std::wstring_view text = line.substr(begin, end - begin);
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
-    ExtTextOutW(dc, kMargin, y, ETO_CLIPPED, &client, line.data(), static_cast<UINT>(line.size()),
+    ExtTextOutW(dc, kMargin, y, ETO_CLIPPED, &client, text.data(), static_cast<UINT>(text.size()),
                 nullptr);
-    if (from == to || i < from.line || i > to.line) continue;
-    // The selected part again, over the highlight.
-    const size_t first = i == from.line ? from.column : 0;
-    const size_t last = i == to.line ? to.column : line.size();
-    const int left = kMargin + Extent(dc, line.substr(0, first));
-    const int right = kMargin + Extent(dc, line.substr(0, last)) + (i < to.line ? break_width : 0);
-    RECT r{left, y, right, y + row_height_};
-    IntersectRect(&r, &r, &client);
-    SetBkMode(dc, OPAQUE);
-    SetBkColor(dc, GetSysColor(COLOR_HIGHLIGHT));
-    SetTextColor(dc, GetSysColor(COLOR_HIGHLIGHTTEXT));
-    ExtTextOutW(dc, left, y, ETO_CLIPPED | ETO_OPAQUE, &r, line.data() + first,
-                static_cast<UINT>(last - first), nullptr);
+    if (from != to && r.line >= from.line && r.line <= to.line) {
+      // The selected part again, over the highlight; a selected break after the line's last row.
+      const size_t first = std::max(begin, r.line == from.line ? from.column : 0);
+      const size_t last = std::min(end, r.line == to.line ? to.column : line.size());
+      const bool selected_break = r.line < to.line && !wrapped;
+      if (first < last || (selected_break && first <= last)) {
+        const size_t a = first - begin, b = last - begin;
+        const int left = kMargin + Extent(dc, text.substr(0, a));
+        const int right =
+            kMargin + Extent(dc, text.substr(0, b)) + (selected_break ? break_width : 0);
+        RECT h{left, y, right, y + row_height_};
+        IntersectRect(&h, &h, &client);
+        SetBkMode(dc, OPAQUE);
+        SetBkColor(dc, GetSysColor(COLOR_HIGHLIGHT));
+        SetTextColor(dc, GetSysColor(COLOR_HIGHLIGHTTEXT));
+        ExtTextOutW(dc, left, y, ETO_CLIPPED | ETO_OPAQUE, &h, text.data() + a,
+                    static_cast<UINT>(b - a), nullptr);
+      }
+    }
+    if (wrapped) {
+      ++r.row;
+    } else if (r.line + 1 < lines.Count()) {
+      r = {r.line + 1, 0};
+      starts = RowStarts(r.line);
+    } else {
+      break;
+    }
   }
   SelectObject(dc, previous);
   EndPaint(Window(window_), &paint);
@@ -580,6 +687,7 @@ long long TMemo::Message(TWindowHandle handle, unsigned message, unsigned long l
       Scroll(-3LL * GET_WHEEL_DELTA_WPARAM(wparam) / WHEEL_DELTA);
       return 0;
     case WM_SIZE:
+      // The rows change with the width.
       CaretMoved();
       return 0;
     case WM_ERASEBKGND:

@@ -1,11 +1,14 @@
 // The multi-line text box on Windows: the project's own, drawn with GDI, so that a list of
 // millions of lines is listed, shown and edited at once (the system's edit box takes a minute for
-// ten thousand). Only the rows in view are drawn; the lines are not wrapped; Tab leaves it.
+// ten thousand). Long lines wrap at its width; only the lines in view are laid out in rows and
+// drawn. Tab leaves it.
 #pragma once
 
+#include <compare>
 #include <cstddef>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "platform/widgets/deferred_work.h"
 #include "platform/widgets/win32/control.h"
@@ -67,10 +70,33 @@ class TMemo : public TControl, private TDeferredWork {
   void Cut();
   void Paste();
 
+  // A row on the screen: a line, or one of the rows it wraps into.
+  struct TRow {
+    size_t line = 0;
+    size_t row = 0;
+    auto operator<=>(const TRow&) const = default;
+  };
+  // Where each row of the line starts.
+  std::vector<size_t> RowStarts(size_t line) const;
+  TRow RowOf(TTextPlace place) const;
+  bool NextRow(TRow& r) const;
+  bool PreviousRow(TRow& r) const;
+  // `n` rows on (back when negative), as far as the text goes.
+  TRow Walk(TRow r, long long n) const;
+  // How many rows below the top `r` is, -1 when it is not in view.
+  long long RowInView(TRow r) const;
+  // The place in row `r` nearest to `x`.
+  TTextPlace PlaceInRow(TRow r, int x) const;
+  // The caret's distance from the left edge.
+  int CaretX() const;
+
   // After the caret moved or the text changed: the view follows the caret, the window shows it.
   void CaretMoved();
   void PlaceCaret();
+  // The top row, still in the text after it changed.
+  void KeepTop();
   size_t Rows() const;
+  int TextWidth() const;
   TTextPlace PlaceAt(int x, int y) const;
   int ColumnAt(std::wstring_view line, int x) const;
   int XOf(std::wstring_view line, size_t column) const;
@@ -79,7 +105,7 @@ class TMemo : public TControl, private TDeferredWork {
   void* font_ = nullptr;
   int row_height_ = 16;
   TMemoText text_;
-  size_t top_ = 0;     // the first line in view
+  TRow top_;           // the first row in view
   int wanted_x_ = -1;  // where Up and Down keep the caret, -1 for where it stands
   bool focused_ = false;
   bool deferred_ = false;  // registered as deferred work
