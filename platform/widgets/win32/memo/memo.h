@@ -8,6 +8,7 @@
 
 #include "platform/widgets/deferred_work.h"
 #include "platform/widgets/win32/control.h"
+#include "platform/widgets/win32/memo/accessible.h"
 #include "platform/widgets/win32/memo/line_store.h"
 
 class TMemo;
@@ -23,7 +24,7 @@ class TMemoLines {
   TMemo& memo_;
 };
 
-class TMemo : public TControl, private TDeferredWork {
+class TMemo : public TControl, public TMemoView, private TDeferredWork {
  public:
   static const TControlClass Class;
   explicit TMemo(TForm& owner);
@@ -34,6 +35,12 @@ class TMemo : public TControl, private TDeferredWork {
   void SetProperty(const StreamProperty& property) override;
   TWindowHandle Handle() const override { return window_; }
   TMemoLines Lines() { return TMemoLines(*this); }
+
+  const TLineStore& Store() const override { return lines_; }
+  size_t CaretLine() const override { return line_; }
+  size_t CaretColumn() const override { return column_; }
+  size_t TopLine() const override { return top_; }
+  size_t RowsInView() const override { return Rows(); }
 
   // The window procedure's work; the procedure itself stops what it raises.
   long long Message(TWindowHandle window, unsigned message, unsigned long long wparam,
@@ -63,4 +70,6 @@ class TMemo : public TControl, private TDeferredWork {
   size_t line_ = 0, column_ = 0;  // the caret
   bool focused_ = false;
   bool deferred_ = false;  // registered as deferred work
+  // Last, so that it lets go of the box first.
+  TMemoAccessible accessible_{*this, *this};
 };
