@@ -61,13 +61,17 @@ add_library(chart_widgets STATIC
   platform/widgets/run_program.cpp
   platform/widgets/same_name.cpp
   platform/widgets/title.cpp
+  platform/widgets/win32/accessible_object.cpp
   platform/widgets/win32/application.cpp
   platform/widgets/win32/button.cpp
   platform/widgets/win32/canvas.cpp
   platform/widgets/win32/control.cpp
   platform/widgets/win32/error_dialog.cpp
   platform/widgets/win32/form.cpp
+  platform/widgets/win32/form_accessible.cpp
   platform/widgets/win32/image.cpp
+  platform/widgets/win32/image_accessible.cpp
+  platform/widgets/win32/memo/accessible.cpp
   platform/widgets/win32/memo/caret_places.cpp
   platform/widgets/win32/memo/clipboard.cpp
   platform/widgets/win32/memo/line_history.cpp
@@ -80,7 +84,11 @@ add_library(chart_widgets STATIC
   platform/widgets/win32/taskbar_entry.cpp
   platform/widgets/win32/window_text.cpp
 )
-target_link_libraries(chart_widgets PUBLIC chart_stream chart_os chart_errors comctl32 gdi32)
+# Assistive tools reach the controls through the system's Active Accessibility (oleacc) and COM.
+# Interface identifiers are the compiler's (__uuidof): oleacc's import library names IID_IAccessible
+# too, as an entry of the DLL, which is no identifier.
+target_link_libraries(chart_widgets PUBLIC chart_stream chart_os chart_errors comctl32 gdi32
+                      oleacc ole32 oleaut32)
 
 add_subdirectory(barchart)
 add_library(chart_mainwindow STATIC mainwindow/form1.cpp mainwindow/form1_state.cpp)

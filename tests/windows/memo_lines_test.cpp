@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -133,3 +134,36 @@ TEST(MemoLines, SpliceMatchesAPlainListAndGivesBackWhatItTook) {
 }
 
 }  // namespace
+
+// What assistive tools are given of the text is made again only when the revision moved: every
+// kind of change moves it, reading does not.
+TEST(MemoLines, EveryChangeMovesTheRevisionAndReadingDoesNot) {
+  struct Case {
+    const char* change;
+    void (*apply)(TLineStore&);
+  };
+  const Case cases[] = {
+      {"Append", [](TLineStore& s) { s.Append(L"x"); }},
+      {"Insert at the start", [](TLineStore& s) { s.Insert(0, L"x"); }},
+      {"Insert at the end", [](TLineStore& s) { s.Insert(s.Count(), L"x"); }},
+      {"Replace with the same text", [](TLineStore& s) { s.Replace(1, L"b"); }},
+      {"Erase", [](TLineStore& s) { s.Erase(1); }},
+      {"Assign", [](TLineStore& s) { s.Assign({L"a"}); }},
+      {"Splice",
+       [](TLineStore& s) {
+         TLineStore line;
+         line.Assign({L"b"});
+         s.Splice(1, 1, std::move(line));
+       }},
+  };
+  for (const Case& c : cases) {
+    TLineStore store;
+    store.Assign({L"a", L"b", L"c"});
+    const uint64_t before = store.Revision();
+    store.Line(1);
+    All(store);
+    EXPECT_EQ(store.Revision(), before) << c.change << ": reading";
+    c.apply(store);
+    EXPECT_NE(store.Revision(), before) << c.change;
+  }
+}

@@ -18,9 +18,18 @@
 //   window_probe colour N       prints the system colour N as R,G,B
 //   window_probe menu           prints where the open pop-up menu is on the screen: X Y W H
 //                               (exit 1 while none is open)
+//   window_probe accessible     prints what Active Accessibility gives of chart's window "Form1":
+//                               its client object, each of its children, the text box's own
+//                               object and its caret (exit 1 while there is no such window)
+//   window_probe events         listens, out of context, to the events chart's process sends and
+//                               prints each as it comes, with what the object then reads, until
+//                               it is ended
 // The text comes first, then the buttons in the order of their windows. Control characters of a
 // text are written as \r, \n and \t, so that each item is one line.
 #include <windows.h>
+// after windows.h, which they need
+#include <ole2.h>
+#include <oleacc.h>
 
 #include <fcntl.h>
 #include <io.h>
@@ -30,6 +39,8 @@
 #include <cstdlib>
 #include <string>
 #include <vector>
+
+#include "platform/widgets/win32/com_ptr.h"
 
 namespace {
 
@@ -280,6 +291,266 @@ int Menu() {
   return 0;
 }
 
+// A text a call gave, freed when it goes.
+class TText {
+ public:
+  TText() = default;
+  ~TText() { SysFreeString(text_); }
+  TText(const TText&) = delete;
+  TText& operator=(const TText&) = delete;
+  BSTR* Receive() { return &text_; }
+  std::string Utf8Text() const {
+    return text_ == nullptr ? std::string() : Utf8(std::wstring(text_, SysStringLen(text_)));
+  }
+
+ private:
+  BSTR text_ = nullptr;
+};
+
+VARIANT Child(LONG id) {
+  VARIANT v;
+  VariantInit(&v);
+  v.vt = VT_I4;
+  v.lVal = id;
+  return v;
+}
+
+// The roles and states by their names in the system's headers, the same on every system (the
+// system's own texts differ between Windows and Wine).
+std::string RoleName(LONG role) {
+  switch (role) {
+    case ROLE_SYSTEM_CARET:
+      return "ROLE_SYSTEM_CARET";
+    case ROLE_SYSTEM_WINDOW:
+      return "ROLE_SYSTEM_WINDOW";
+    case ROLE_SYSTEM_CLIENT:
+      return "ROLE_SYSTEM_CLIENT";
+    case ROLE_SYSTEM_GRAPHIC:
+      return "ROLE_SYSTEM_GRAPHIC";
+    case ROLE_SYSTEM_TEXT:
+      return "ROLE_SYSTEM_TEXT";
+    case ROLE_SYSTEM_PUSHBUTTON:
+      return "ROLE_SYSTEM_PUSHBUTTON";
+    default:
+      return std::to_string(role);
+  }
+}
+
+std::string RoleOf(IAccessible& object, LONG child) {
+  VARIANT role;
+  VariantInit(&role);
+  if (object.get_accRole(Child(child), &role) != S_OK || role.vt != VT_I4) {
+    VariantClear(&role);
+    return "none";
+  }
+  return RoleName(role.lVal);
+}
+
+std::string StateOf(IAccessible& object, LONG child) {
+  VARIANT state;
+  VariantInit(&state);
+  if (object.get_accState(Child(child), &state) != S_OK || state.vt != VT_I4) {
+    VariantClear(&state);
+    return "none";
+  }
+  static const struct {
+    LONG bit;
+    const char* name;
+  } kStates[] = {{STATE_SYSTEM_UNAVAILABLE, "unavailable"}, {STATE_SYSTEM_FOCUSED, "focused"},
+                 {STATE_SYSTEM_READONLY, "read-only"},      {STATE_SYSTEM_INVISIBLE, "invisible"},
+                 {STATE_SYSTEM_FOCUSABLE, "focusable"},     {STATE_SYSTEM_DEFAULT, "default"}};
+  std::string out;
+  LONG rest = state.lVal;
+  for (const auto& s : kStates) {
+    if ((rest & s.bit) == 0) continue;
+    out += (out.empty() ? "" : ", ") + std::string(s.name);
+    rest &= ~s.bit;
+  }
+  if (rest != 0) out += (out.empty() ? "" : ", ") + std::to_string(rest);
+  return out.empty() ? "normal" : out;
+}
+
+template <class Get>
+std::string Read(Get get) {
+  TText text;
+  const HRESULT result = get(text.Receive());
+  if (result != S_OK) return result == S_FALSE ? "none" : "failed";
+  return Escaped(text.Utf8Text());
+}
+
+std::string LocationOf(IAccessible& object, LONG child) {
+  LONG x = 0, y = 0, w = 0, h = 0;
+  if (object.accLocation(&x, &y, &w, &h, Child(child)) != S_OK) return "none";
+  return std::to_string(x) + "," + std::to_string(y) + " " + std::to_string(w) + "x" +
+         std::to_string(h);
+}
+
+// One line a property, each "KEY: VALUE" after the object's own label.
+void Describe(const std::string& label, IAccessible& object, LONG child = CHILDID_SELF) {
+  const VARIANT self = Child(child);
+  std::string out = label + " role: " + RoleOf(object, child) + "\n";
+  out += label + " name: " + Read([&](BSTR* t) { return object.get_accName(self, t); }) + "\n";
+  out += label + " value: " + Read([&](BSTR* t) { return object.get_accValue(self, t); }) + "\n";
+  out += label +
+         " description: " + Read([&](BSTR* t) { return object.get_accDescription(self, t); }) +
+         "\n";
+  out += label + " state: " + StateOf(object, child) + "\n";
+  out += label + " location: " + LocationOf(object, child) + "\n";
+  std::fputs(out.c_str(), stdout);
+}
+
+TComPtr<IAccessible> ObjectOf(HWND window, LONG id) {
+  TComPtr<IAccessible> object;
+  if (FAILED(AccessibleObjectFromWindow(window, static_cast<DWORD>(id), __uuidof(IAccessible),
+                                        reinterpret_cast<void**>(object.Receive()))))
+    object.Reset();
+  return object;
+}
+
+HWND ChartWindow() {
+  return FindWindowW(L"TForm", L"Form1");
+}
+
+int Accessible() {
+  const HWND form = ChartWindow();
+  if (form == nullptr) return 1;
+  TComPtr<IAccessible> client;
+  const HRESULT found =
+      AccessibleObjectFromWindow(form, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                                 reinterpret_cast<void**>(client.Receive()));
+  if (FAILED(found) || !client) {
+    std::printf("no client object: %08lx\n", static_cast<unsigned long>(found));
+    return 1;
+  }
+  Describe("form", *client);
+  // As a tool walks the children: AccessibleChildren, each one as an object or an element.
+  LONG count = 0;
+  client->get_accChildCount(&count);
+  std::vector<VARIANT> children(static_cast<size_t>(count));
+  LONG got = 0;
+  const HRESULT listed = AccessibleChildren(client.get(), 0, count, children.data(), &got);
+  std::printf("form children: %ld (%s)\n", got, SUCCEEDED(listed) ? "listed" : "failed");
+  for (LONG i = 0; i < got; ++i) {
+    VARIANT& child = children[static_cast<size_t>(i)];
+    const std::string label = "child " + std::to_string(i + 1);
+    if (child.vt == VT_DISPATCH && child.pdispVal != nullptr) {
+      TComPtr<IAccessible> object;
+      child.pdispVal->QueryInterface(__uuidof(IAccessible),
+                                     reinterpret_cast<void**>(object.Receive()));
+      HWND window = nullptr;
+      if (object) WindowFromAccessibleObject(object.get(), &window);
+      if (object && window != form && window != nullptr) {
+        // A control's window: what a tool reads is its client object.
+        std::printf("%s window: %s\n", label.c_str(), Utf8(ClassOf(window)).c_str());
+        const TComPtr<IAccessible> inner = ObjectOf(window, OBJID_CLIENT);
+        if (inner) Describe(label, *inner);
+      } else if (object) {
+        std::printf("%s window: none\n", label.c_str());
+        Describe(label, *object);
+      }
+    } else if (child.vt == VT_I4) {
+      std::printf("%s element: %ld\n", label.c_str(), child.lVal);
+      Describe(label, *client, child.lVal);
+    }
+    VariantClear(&child);
+  }
+  const HWND memo = FindWindowExW(form, nullptr, L"TMemo", nullptr);
+  if (memo != nullptr) {
+    if (const TComPtr<IAccessible> caret = ObjectOf(memo, OBJID_CARET))
+      Describe("caret", *caret);
+    else
+      std::puts("caret: no object");
+  }
+  std::fflush(stdout);
+  return 0;
+}
+
+std::string EventName(DWORD event) {
+  switch (event) {
+    case EVENT_OBJECT_VALUECHANGE:
+      return "value change";
+    case EVENT_OBJECT_FOCUS:
+      return "focus";
+    case EVENT_OBJECT_LOCATIONCHANGE:
+      return "location change";
+    case EVENT_OBJECT_DESCRIPTIONCHANGE:
+      return "description change";
+    case EVENT_OBJECT_NAMECHANGE:
+      return "name change";
+    case EVENT_OBJECT_CREATE:
+      return "create";
+    case EVENT_OBJECT_SHOW:
+      return "show";
+    case EVENT_OBJECT_HIDE:
+      return "hide";
+    case EVENT_OBJECT_DESTROY:
+      return "destroy";
+    default:
+      return "";
+  }
+}
+
+std::string ObjectName(LONG id) {
+  switch (id) {
+    case OBJID_CLIENT:
+      return "client";
+    case OBJID_CARET:
+      return "caret";
+    case OBJID_WINDOW:
+      return "window";
+    default:
+      return std::to_string(id);
+  }
+}
+
+// What the object an event names reads as it comes: its name, and the property the event is
+// about.
+void CALLBACK Heard(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG child, DWORD,
+                    DWORD) {
+  const std::string name = EventName(event);
+  if (name.empty() || window == nullptr) return;
+  std::string out =
+      name + ": " + Utf8(ClassOf(window)) + " " + ObjectName(object) + " " + std::to_string(child);
+  TComPtr<IAccessible> source;
+  VARIANT which;
+  VariantInit(&which);
+  if (SUCCEEDED(AccessibleObjectFromEvent(window, static_cast<DWORD>(object),
+                                          static_cast<DWORD>(child), source.Receive(), &which)) &&
+      source) {
+    const LONG id = which.vt == VT_I4 ? which.lVal : CHILDID_SELF;
+    out += " name: " + Read([&](BSTR* t) { return source->get_accName(Child(id), t); });
+    if (event == EVENT_OBJECT_VALUECHANGE)
+      out += " value: " + Read([&](BSTR* t) { return source->get_accValue(Child(id), t); });
+    if (event == EVENT_OBJECT_DESCRIPTIONCHANGE)
+      out += " description: " +
+             Read([&](BSTR* t) { return source->get_accDescription(Child(id), t); });
+    if (event == EVENT_OBJECT_LOCATIONCHANGE) out += " location: " + LocationOf(*source, id);
+  }
+  VariantClear(&which);
+  out += "\n";
+  std::fputs(out.c_str(), stdout);
+  std::fflush(stdout);
+}
+
+int Events() {
+  HWND form = nullptr;
+  while ((form = ChartWindow()) == nullptr) Sleep(100);
+  DWORD process = 0;
+  GetWindowThreadProcessId(form, &process);
+  const HWINEVENTHOOK hook =
+      SetWinEventHook(EVENT_MIN, EVENT_MAX, nullptr, Heard, process, 0, WINEVENT_OUTOFCONTEXT);
+  if (hook == nullptr) {
+    std::printf("no hook: %lu\n", GetLastError());
+    return 1;
+  }
+  std::puts("listening");
+  std::fflush(stdout);
+  MSG message;
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) DispatchMessageW(&message);
+  UnhookWinEvent(hook);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -287,6 +558,8 @@ int main(int argc, char** argv) {
   _setmode(_fileno(stdout), _O_BINARY);
   if (argc == 3 && std::string(argv[1]) == "dialog") return Dialog(argv[2]);
   if (argc == 3 && std::string(argv[1]) == "hold") return Hold(argv[2]);
+  // Single-threaded, as a tool's window thread: the events come with its messages.
+  CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
   if (argc == 3 && std::string(argv[1]) == "taskbar") return Taskbar(argv[2]);
   if (argc == 5 && std::string(argv[1]) == "post") return Post(argv[2], argv[3], argv[4]);
   if (argc == 2 && std::string(argv[1]) == "clipboard") return Clipboard();
@@ -297,9 +570,11 @@ int main(int argc, char** argv) {
     std::printf("%d,%d,%d\n", GetRValue(c), GetGValue(c), GetBValue(c));
     return 0;
   }
+  if (argc == 2 && std::string(argv[1]) == "accessible") return Accessible();
+  if (argc == 2 && std::string(argv[1]) == "events") return Events();
   std::fputs(
       "usage: window_probe dialog TITLE | hold PATH | taskbar TITLE | post TITLE CLASS COMMAND |\n"
-      "       clipboard | put TEXT | menu | colour N\n",
+      "       clipboard | put TEXT | menu | colour N | accessible | events\n",
       stderr);
   return 2;
 }

@@ -63,6 +63,11 @@ void TCanvas::FillRect(const TRect& r) {
   const RECT area{static_cast<LONG>(left), static_cast<LONG>(top), static_cast<LONG>(right),
                   static_cast<LONG>(bottom)};
   ::FillRect(dc, &area, static_cast<HBRUSH>(brush.get()));
+  const TRect s = owner_.SurfaceRect();
+  if (left <= 0 && top <= 0 && right >= s.Right && bottom >= s.Bottom)
+    owner_.SurfaceFilled();
+  else
+    owner_.RectangleDrawn();
   owner_.SurfaceChanged({area.left, area.top, area.right, area.bottom});
 }
 
@@ -79,6 +84,7 @@ void TCanvas::Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   const TSelected with_brush(dc, brush.get());
   ::Rectangle(dc, static_cast<int>(left), static_cast<int>(top), static_cast<int>(right),
               static_cast<int>(bottom));
+  owner_.RectangleDrawn();
   owner_.SurfaceChanged({static_cast<int32_t>(left), static_cast<int32_t>(top),
                          static_cast<int32_t>(right), static_cast<int32_t>(bottom)});
 }

@@ -16,6 +16,9 @@ class TCanvasTarget {
   virtual TRect SurfaceRect() const = 0;
   // The pixels of `area` changed.
   virtual void SurfaceChanged(const TRect& area) = 0;
+  // What was drawn, for the picture's description: the whole surface filled, or a rectangle.
+  virtual void SurfaceFilled() = 0;
+  virtual void RectangleDrawn() = 0;
 
  protected:
   ~TCanvasTarget() = default;

@@ -11,6 +11,7 @@
 #include "platform/widgets/object.h"
 #include "platform/widgets/same_name.h"
 
+class TAccessibleObject;
 class TControl;
 
 // The system's window handle, kept opaque above the layer.
@@ -47,6 +48,8 @@ class TControl : public TObject {
   virtual void Paint(void* dc, const TBounds& area);
   // A notification the control's window sent to its parent (BN_CLICKED...).
   virtual void Notified(unsigned code);
+  // What assistive tools read of a control without a window: its own object, or none.
+  virtual TAccessibleObject* WindowlessAccessible() { return nullptr; }
 
  protected:
   static int32_t IntegerOf(const StreamProperty& property);

@@ -157,6 +157,10 @@ intptr_t TForm::Message(unsigned message, uintptr_t wparam, intptr_t lparam, boo
       else
         FocusFirst();
       return 0;
+    case WM_GETOBJECT:
+      if (const LRESULT answer = accessible_.Answer(wparam, lparam)) return answer;
+      handled = false;
+      return 0;
     case WM_CLOSE:
       if (OnCloseRequest) OnCloseRequest();
       return 0;

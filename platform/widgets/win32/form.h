@@ -8,6 +8,7 @@
 
 #include "platform/widgets/form_class.h"
 #include "platform/widgets/win32/control.h"
+#include "platform/widgets/win32/form_accessible.h"
 
 class TForm : public TControl {
  public:
@@ -28,6 +29,7 @@ class TForm : public TControl {
   }
   // Places a control on the window; the controls keep the order they were created in.
   void InsertControl(TControl& control) { controls_.push_back(&control); }
+  const std::vector<TControl*>& Controls() const { return controls_; }
   // Orders the controls' windows by their TabOrder, the order Tab walks.
   void ApplyTabOrder();
   // The font the window's controls write with.
@@ -54,4 +56,5 @@ class TForm : public TControl {
   std::vector<std::unique_ptr<TControl>> owned_;
   std::vector<TControl*> controls_;
   std::vector<TControl*> tab_stops_;  // in tab order
+  TFormAccessible accessible_{*this, controls_};
 };

@@ -39,7 +39,7 @@ struct TImage::TPicture {
   bool Made() const { return previous != nullptr; }
 };
 
-TImage::TImage(TForm& owner) : owner_(owner) {}
+TImage::TImage(TForm& owner) : owner_(owner), accessible_(*this, owner, owner.Controls()) {}
 
 TImage::~TImage() = default;
 
@@ -48,6 +48,7 @@ TCanvas& TImage::Canvas() {
     auto picture = std::make_unique<TPicture>(Bounds().width, Bounds().height);
     if (picture->Made()) {
       picture_ = std::move(picture);
+      SurfaceFilled();
       SurfaceChanged(ClientRect());
     }
   }
@@ -63,6 +64,14 @@ void TImage::SurfaceChanged(const TRect& area) {
   const RECT r{b.left + std::max(area.Left, 0), b.top + std::max(area.Top, 0),
                b.left + std::min(area.Right, b.width), b.top + std::min(area.Bottom, b.height)};
   InvalidateRect(static_cast<HWND>(owner_.Handle()), &r, FALSE);
+}
+
+void TImage::SurfaceFilled() {
+  accessible_.SurfaceFilled();
+}
+
+void TImage::RectangleDrawn() {
+  accessible_.RectangleDrawn();
 }
 
 void TImage::Paint(void* dc, const TBounds& area) {

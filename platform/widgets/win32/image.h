@@ -7,6 +7,7 @@
 
 #include "platform/widgets/win32/canvas.h"
 #include "platform/widgets/win32/control.h"
+#include "platform/widgets/win32/image_accessible.h"
 
 class TImage : public TControl, public TCanvasTarget {
  public:
@@ -22,11 +23,16 @@ class TImage : public TControl, public TCanvasTarget {
   void* DrawingContext() override;
   TRect SurfaceRect() const override { return ClientRect(); }
   void SurfaceChanged(const TRect& area) override;
+  void SurfaceFilled() override;
+  void RectangleDrawn() override;
   void Paint(void* dc, const TBounds& area) override;
+  TAccessibleObject* WindowlessAccessible() override { return &accessible_.Object(); }
 
  private:
   struct TPicture;
   TForm& owner_;
   TCanvas canvas_{*this};
   std::unique_ptr<TPicture> picture_;
+  // Last, so that it lets go of the image first.
+  TImageAccessible accessible_;
 };

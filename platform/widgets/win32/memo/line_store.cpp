@@ -19,6 +19,7 @@ TLineStore::TLineStore() {
 }
 
 void TLineStore::Assign(const std::vector<std::wstring>& lines) {
+  ++revision_;
   chunks_.clear();
   chunks_.emplace_back();
   count_ = 0;
@@ -40,6 +41,7 @@ std::wstring_view TLineStore::Line(size_t index) const {
 }
 
 void TLineStore::Append(std::wstring_view line) {
+  ++revision_;
   if (chunks_.back().ends.size() >= kChunkLines) {
     // A full chunk changes only when one of its lines is edited: it keeps no room to grow.
     chunks_.back().text.shrink_to_fit();
@@ -61,6 +63,7 @@ void TLineStore::Insert(size_t index, std::wstring_view text) {
     Append(text);
     return;
   }
+  ++revision_;
   const auto [chunk, line] = Locate(index);
   Chunk& c = chunks_[chunk];
   const size_t begin = c.Begin(line);
@@ -73,6 +76,7 @@ void TLineStore::Insert(size_t index, std::wstring_view text) {
 }
 
 void TLineStore::Replace(size_t index, std::wstring_view text) {
+  ++revision_;
   const auto [chunk, line] = Locate(index);
   Chunk& c = chunks_[chunk];
   const size_t begin = c.Begin(line), old = c.ends[line] - begin;
@@ -86,6 +90,7 @@ void TLineStore::Erase(size_t index) {
     Replace(0, {});
     return;
   }
+  ++revision_;
   const auto [chunk, line] = Locate(index);
   Chunk& c = chunks_[chunk];
   const size_t begin = c.Begin(line), length = c.ends[line] - begin;
@@ -140,6 +145,7 @@ void TLineStore::Join(size_t at) {
 }
 
 TLineStore TLineStore::Splice(size_t first, size_t count, TLineStore lines) {
+  ++revision_;
   const size_t from = ChunkStarting(first), to = ChunkStarting(first + count);
   TLineStore taken;
   taken.chunks_.assign(std::make_move_iterator(chunks_.begin() + static_cast<ptrdiff_t>(from)),

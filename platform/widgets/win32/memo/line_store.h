@@ -17,6 +17,8 @@ class TLineStore {
 
   size_t Count() const { return count_; }
   std::wstring_view Line(size_t index) const;
+  // Changes with every change of the lines, so that what is made of them is remade only then.
+  uint64_t Revision() const { return revision_; }
 
   // A new last line.
   void Append(std::wstring_view line);
@@ -55,4 +57,5 @@ class TLineStore {
 
   std::vector<Chunk> chunks_;
   size_t count_ = 0;
+  uint64_t revision_ = 0;
 };

@@ -172,6 +172,7 @@ void TMemoLines::Append(std::string_view line) {
 void TMemo::Complete() {
   deferred_ = false;
   InvalidateRect(Window(window_), nullptr, FALSE);
+  accessible_.Update();
 }
 
 size_t TMemo::Rows() const {
@@ -626,7 +627,10 @@ long long TMemo::Message(TWindowHandle handle, unsigned message, unsigned long l
   // Its first messages come before CreateWindowExW has returned the handle.
   window_ = handle;
   const HWND window = Window(handle);
+  const TMemoAccessible::TWatch watch(accessible_);
   switch (message) {
+    case WM_GETOBJECT:
+      return accessible_.Answer(wparam, lparam);
     case WM_GETDLGCODE: {
       // The box takes the arrows, the characters and Enter; Tab and Escape are the window's.
       LRESULT code = DLGC_WANTARROWS | DLGC_WANTCHARS;

@@ -12,6 +12,7 @@
 
 #include "platform/widgets/deferred_work.h"
 #include "platform/widgets/win32/control.h"
+#include "platform/widgets/win32/memo/accessible.h"
 #include "platform/widgets/win32/memo/memo_text.h"
 
 class TMemo;
@@ -27,7 +28,7 @@ class TMemoLines {
   TMemo& memo_;
 };
 
-class TMemo : public TControl, private TDeferredWork {
+class TMemo : public TControl, public TMemoView, private TDeferredWork {
  public:
   static const TControlClass Class;
   explicit TMemo(TForm& owner);
@@ -40,6 +41,12 @@ class TMemo : public TControl, private TDeferredWork {
   TMemoLines Lines() { return TMemoLines(*this); }
   // The lines, the caret and the selection, as the user sees them.
   const TMemoText& Text() const { return text_; }
+
+  const TLineStore& Store() const override { return text_.Lines(); }
+  size_t CaretLine() const override { return text_.Caret().line; }
+  size_t CaretColumn() const override { return text_.Caret().column; }
+  size_t TopLine() const override { return top_.line; }
+  size_t RowsInView() const override { return Rows(); }
 
   // The window procedure's work; the procedure itself stops what it raises.
   long long Message(TWindowHandle window, unsigned message, unsigned long long wparam,
@@ -114,4 +121,6 @@ class TMemo : public TControl, private TDeferredWork {
   bool by_words_ = false;
   std::pair<TTextPlace, TTextPlace> word_;
   int pointer_x_ = 0, pointer_y_ = 0;  // last seen while selecting
+  // Last, so that it lets go of the box first.
+  TMemoAccessible accessible_{*this, *this};
 };
