@@ -76,10 +76,15 @@ int wmain(int argc, wchar_t** argv) {
   std::fputs(LimitKept(job.h, limit) ? "memory_job: limit kept\n" : "memory_job: limit not kept\n",
              stderr);
 
+  // The program writes where this launcher writes, a program of the GUI subsystem too.
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
+  startup.dwFlags = STARTF_USESTDHANDLES;
+  startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+  startup.hStdOutput = GetStdHandle(STD_OUTPUT_HANDLE);
+  startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
   PROCESS_INFORMATION process{};
-  if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, CREATE_SUSPENDED, nullptr,
+  if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, TRUE, CREATE_SUSPENDED, nullptr,
                       nullptr, &startup, &process)) {
     std::fprintf(stderr, "memory_job: cannot start the program: %lu\n", GetLastError());
     return 125;

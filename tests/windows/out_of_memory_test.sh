@@ -63,8 +63,8 @@ for case in "256 Cancel" "320 OK"; do
   else
     e2e_works_then_close "$limit MiB, after two reports"
   fi
+  e2e_expect "$limit MiB: the program never said it could not show a report" \
+    "$(grep -c 'could not be shown' "$E2E_TMP/job.err")" 0
   echo "the job: $(grep -m1 '^memory_job:' "$E2E_TMP/job.err")"
 done
-e2e_expect "the program never said it could not show a report" \
-  "$(grep -c 'could not be shown' "$E2E_TMP/job.err")" 0
 e2e_finish
