@@ -70,7 +70,9 @@ add_library(chart_widgets STATIC
   platform/widgets/win32/image.cpp
   platform/widgets/win32/memo/line_store.cpp
   platform/widgets/win32/memo/memo.cpp
+  platform/widgets/win32/program_icon.cpp
   platform/widgets/win32/subclass.cpp
+  platform/widgets/win32/taskbar_entry.cpp
   platform/widgets/win32/window_text.cpp
 )
 target_link_libraries(chart_widgets PUBLIC chart_stream chart_os chart_errors comctl32 gdi32)

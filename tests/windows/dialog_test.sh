@@ -2,7 +2,7 @@
 # chart.exe's error dialog under Wine, read through the Windows API as an assistive tool reads it
 # (window_probe): its text, icon, buttons and default; the answers and the exit codes they give,
 # after a command's failure (OK goes on, Cancel ends with 0) and after a failure of the start-up
-# steps (OK ends with 217, Cancel with 0); and the caption the desktop's taskbar shows.
+# steps (OK ends with 217, Cancel with 0). The taskbar entry is taskbar_test.sh's.
 #   dialog_test.sh CHART_EXE WINDOW_PROBE_EXE
 set -u
 source "$(dirname "$0")/wine_harness.sh"
@@ -11,20 +11,12 @@ wine_start
 
 e2e_scratch >/dev/null
 e2e_open "$(wine_launcher "$exe")"
-# What the desktop's taskbar names the program by, as Wine hands it to the X window manager: the
-# top-level window's name. Windows's taskbar shows the window's caption the same way.
-e2e_expect "the taskbar caption (_NET_WM_NAME)" "$(xprop -id "$WID" _NET_WM_NAME)" \
-  '_NET_WM_NAME(UTF8_STRING) = "Form1"'
-e2e_expect "the taskbar caption (WM_NAME)" "$(xprop -id "$WID" WM_NAME)" 'WM_NAME(STRING) = "Form1"'
-e2e_expect "the taskbar shows the program's icon" \
-  "$(xprop -id "$WID" _NET_WM_ICON | head -c 60 | grep -c '_NET_WM_ICON(CARDINAL) = ')" 1
-
 # A command's failure: no value file.
 e2e_click $((X + 92)) $((Y + 20))
 e2e_expect "a missing value file: the dialog's text, buttons, default and icon" \
   "$(wine_dialog chart)" "$(wine_error_dialog "File not found.")"
 wine_answer chart Return
-e2e_wait_window_gone chart
+wine_wait_dialog_gone chart
 e2e_expect "Return answers OK: the program goes on" "$(e2e_running && echo running)" running
 # An empty value file divides by zero.
 : >"$E2E_SCRATCH/subor.txt"

@@ -4,6 +4,15 @@
 //                               (exit 1 while there is no such box)
 //   window_probe hold PATH      opens PATH allowing no other opener, prints "held", and keeps it
 //                               open until it is ended
+//   window_probe taskbar TITLE  prints what a taskbar lists of the process whose top-level window
+//                               is captioned TITLE: each window it lists (visible, unowned, not a
+//                               tool window, or an application window) with its window menu's
+//                               commands, and then the window TITLE itself: shown or hidden, its
+//                               owner, whether it is active (exit 1 while there is no such window)
+//   window_probe post TITLE CLASS COMMAND
+//                               posts the window menu's COMMAND (close, minimize, restore,
+//                               maximize) to the top-level window captioned TITLE of class CLASS,
+//                               as the taskbar does (exit 1 while there is no such window)
 // The text comes first, then the buttons in the order of their windows. Control characters of a
 // text are written as \r, \n and \t, so that each item is one line.
 #include <windows.h>
@@ -112,6 +121,103 @@ int Dialog(const char* title) {
   return 0;
 }
 
+std::vector<HWND> TopLevelWindows() {
+  std::vector<HWND> windows;
+  EnumWindows(Collect, reinterpret_cast<LPARAM>(&windows));
+  return windows;
+}
+
+HWND FindTopLevel(const std::wstring& title, const wchar_t* kind) {
+  for (HWND window : TopLevelWindows())
+    if (TextOf(window) == title && (kind == nullptr || ClassOf(window) == kind)) return window;
+  return nullptr;
+}
+
+// What a taskbar lists: shown, owned by no one, and not a tool window unless it asks to be listed.
+bool Listed(HWND window) {
+  const LONG_PTR ex_style = GetWindowLongPtrW(window, GWL_EXSTYLE);
+  if (!IsWindowVisible(window)) return false;
+  if (ex_style & WS_EX_APPWINDOW) return true;
+  return GetWindow(window, GW_OWNER) == nullptr && !(ex_style & WS_EX_TOOLWINDOW);
+}
+
+// A taskbar button shows the window's icons, or its class's.
+std::string Icons(HWND window) {
+  const auto icon = [window](WPARAM which, int class_index) {
+    return SendMessageW(window, WM_GETICON, which, 0) != 0 ||
+           GetClassLongPtrW(window, class_index) != 0;
+  };
+  std::string out;
+  if (icon(ICON_BIG, GCLP_HICON)) out += " large icon";
+  if (icon(ICON_SMALL, GCLP_HICONSM)) out += " small icon";
+  return out.empty() ? " no icon" : out;
+}
+
+// The commands of the window's menu, by what they do; "unreadable" where the system does not
+// show another process's menu.
+std::string MenuCommands(HWND window) {
+  const HMENU menu = GetSystemMenu(window, FALSE);
+  const int count = menu == nullptr ? -1 : GetMenuItemCount(menu);
+  if (count < 0) return " unreadable";
+  const struct {
+    UINT id;
+    const char* name;
+  } kCommands[] = {{SC_RESTORE, "restore"},   {SC_MOVE, "move"},         {SC_SIZE, "size"},
+                   {SC_MINIMIZE, "minimize"}, {SC_MAXIMIZE, "maximize"}, {SC_CLOSE, "close"}};
+  std::string out;
+  for (int i = 0; i < count; ++i) {
+    const UINT id = GetMenuItemID(menu, i);
+    for (const auto& command : kCommands)
+      if (id == command.id) out += std::string(" ") + command.name;
+  }
+  return out;
+}
+
+std::string Quoted(HWND window) {
+  return window == nullptr ? "none" : "\"" + Utf8(TextOf(window)) + "\"";
+}
+
+int Taskbar(const char* title) {
+  const HWND main = FindTopLevel(Wide(title), nullptr);
+  if (main == nullptr) return 1;
+  DWORD process = 0;
+  GetWindowThreadProcessId(main, &process);
+  std::string out;
+  for (HWND window : TopLevelWindows()) {
+    DWORD owner_process = 0;
+    GetWindowThreadProcessId(window, &owner_process);
+    if (owner_process != process || !Listed(window)) continue;
+    out += "listed: " + Quoted(window) +
+           (IsIconic(window)   ? " minimised,"
+            : IsZoomed(window) ? " maximised,"
+                               : " normal,") +
+           Icons(window) + "\n";
+    out += "menu:" + MenuCommands(window) + "\n";
+  }
+  out += "window: " + Quoted(main) + (IsWindowVisible(main) ? " shown" : " hidden") + ", owner " +
+         Quoted(GetWindow(main, GW_OWNER)) +
+         (GetForegroundWindow() == main ? ", active" : ", inactive") + "\n";
+  std::fputs(out.c_str(), stdout);
+  return 0;
+}
+
+int Post(const char* title, const char* kind, const std::string& command) {
+  const HWND window = FindTopLevel(Wide(title), Wide(kind).c_str());
+  if (window == nullptr) return 1;
+  WPARAM code = 0;
+  if (command == "close")
+    code = SC_CLOSE;
+  else if (command == "minimize")
+    code = SC_MINIMIZE;
+  else if (command == "restore")
+    code = SC_RESTORE;
+  else if (command == "maximize")
+    code = SC_MAXIMIZE;
+  else
+    return 2;
+  return PostMessageW(window, WM_SYSCOMMAND, code, 0) ? 0 : 1;
+}
+
 int Hold(const char* path) {
   const HANDLE file = CreateFileW(Wide(path).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
                                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -131,6 +237,10 @@ int main(int argc, char** argv) {
   _setmode(_fileno(stdout), _O_BINARY);
   if (argc == 3 && std::string(argv[1]) == "dialog") return Dialog(argv[2]);
   if (argc == 3 && std::string(argv[1]) == "hold") return Hold(argv[2]);
-  std::fputs("usage: window_probe dialog TITLE | hold PATH\n", stderr);
+  if (argc == 3 && std::string(argv[1]) == "taskbar") return Taskbar(argv[2]);
+  if (argc == 5 && std::string(argv[1]) == "post") return Post(argv[2], argv[3], argv[4]);
+  std::fputs(
+      "usage: window_probe dialog TITLE | hold PATH | taskbar TITLE | post TITLE CLASS COMMAND\n",
+      stderr);
   return 2;
 }

@@ -55,6 +55,7 @@ void TApplication::Initialize() {
   // The system's buttons and edit box in the visual style the manifest asks for.
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
   InitCommonControlsEx(&controls);
+  taskbar_entry_ = std::make_unique<TTaskbarEntry>(Title());
   initialized_ = true;
 }
 
@@ -63,12 +64,18 @@ void TApplication::Adopt(std::unique_ptr<TForm> form) {
     main_form_ = form.get();
     // Closing the main window ends the program.
     main_form_->OnCloseRequest = [this] { Terminate(); };
+    if (taskbar_entry_) taskbar_entry_->StandFor(main_form_->Handle());
   }
   components_.push_back(std::move(form));
 }
 
 void TApplication::Run() {
-  if (main_form_ != nullptr) main_form_->Show();
+  if (main_form_ != nullptr) {
+    main_form_->Show();
+    // Shown after the window it stands for, so that the X window manager under Wine, which may
+    // hand the new entry the focus, hands it on to that window last.
+    if (taskbar_entry_) taskbar_entry_->Show();
+  }
   MSG message;
   while (!terminated_) {
     const BOOL got = GetMessageW(&message, nullptr, 0, 0);
@@ -123,8 +130,12 @@ void TApplication::ShowException(const std::string& raw) {
   if (messages_off_) return;
   if (!initialized_ || terminated_) return;
   const std::string text = ErrorDialogText(raw);
+  // The dialog takes the input of the window the user works in; the entry stands for the main
+  // window.
   HWND owner = GetActiveWindow();
-  if (owner == nullptr && main_form_ != nullptr) owner = static_cast<HWND>(main_form_->Handle());
+  if ((owner == nullptr || (taskbar_entry_ && owner == taskbar_entry_->Handle())) &&
+      main_form_ != nullptr)
+    owner = static_cast<HWND>(main_form_->Handle());
   if (error_dialog_.Show(owner, Title(), text) == TDialogAnswer::Ok) return;
   messages_off_ = true;
   Terminate();

@@ -13,6 +13,7 @@
 #include "platform/widgets/form_reader.h"
 #include "platform/widgets/win32/error_dialog.h"
 #include "platform/widgets/win32/form.h"
+#include "platform/widgets/win32/taskbar_entry.h"
 
 class TApplication : public TObject {
  public:
@@ -23,12 +24,14 @@ class TApplication : public TObject {
 
   // The desktop file Linux's desktops find the program by; Windows finds it by the executable.
   void SetDesktopFileName(std::string id) { desktop_file_name_ = std::move(id); }
-  // Makes the common controls ready. No failure is shown before it has returned.
+  // Makes the common controls ready, and the taskbar entry, hidden. No failure is shown before it
+  // has returned.
   void Initialize();
   // Builds a window of class T from its description; the first one built is the main window.
   template <class T>
   void CreateForm(T*& reference);
-  // Shows the main window and runs the message loop until the application is told to end.
+  // Shows the main window with the taskbar entry and runs the message loop until the application is
+  // told to end.
   void Run();
   void Terminate();
 
@@ -54,6 +57,7 @@ class TApplication : public TObject {
   MemoryReserve memory_reserve_;        // freed while a failure is reported
   std::string desktop_file_name_;
   TErrorDialog error_dialog_;
+  std::unique_ptr<TTaskbarEntry> taskbar_entry_;  // outlives the windows it owns
   std::vector<std::unique_ptr<TForm>> components_;
   TForm* main_form_ = nullptr;
   bool terminated_ = false;

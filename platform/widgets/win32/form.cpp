@@ -5,7 +5,9 @@
 #include <algorithm>
 
 #include "errors/exceptions.h"
-#include "platform/widgets/click_delivery.h"
+#include "platform/widgets/win32/program_icon.h"
+#include "platform/widgets/win32/taskbar_entry.h"
+#include "platform/widgets/win32/window_procedure.h"
 #include "platform/widgets/win32/window_text.h"
 
 namespace {
@@ -13,38 +15,15 @@ namespace {
 constexpr wchar_t kWindowClass[] = L"TForm";
 constexpr DWORD kStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
 
-// The window procedure is the event loop's catch point on Windows: nothing raised while a message
-// is handled crosses back into the system; it is reported as a click's failure is.
-LRESULT CALLBACK FormProcedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-  if (message == WM_NCCREATE) {
-    const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lparam);
-    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
-  }
-  auto* form = reinterpret_cast<TForm*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-  if (form != nullptr && form->Handle() == window) {
-    try {
-      bool handled = true;
-      const intptr_t result = form->Message(message, wparam, lparam, handled);
-      if (handled) return result;
-    } catch (...) {
-      ReportFailure();
-      return 0;
-    }
-  }
-  return DefWindowProcW(window, message, wparam, lparam);
-}
-
 void RegisterFormClass() {
   static const bool registered = [] {
     WNDCLASSEXW c{};
     c.cbSize = sizeof c;
     c.style = CS_DBLCLKS;
-    c.lpfnWndProc = FormProcedure;
+    c.lpfnWndProc = ObjectWindowProcedure<TForm>;
     c.hInstance = GetModuleHandleW(nullptr);
-    c.hIcon = LoadIconW(c.hInstance, L"MAINICON");
-    c.hIconSm = static_cast<HICON>(LoadImageW(c.hInstance, L"MAINICON", IMAGE_ICON,
-                                              GetSystemMetrics(SM_CXSMICON),
-                                              GetSystemMetrics(SM_CYSMICON), 0));
+    c.hIcon = static_cast<HICON>(ProgramIcons().large);
+    c.hIconSm = static_cast<HICON>(ProgramIcons().small);
     c.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     c.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     c.lpszClassName = kWindowClass;
@@ -66,9 +45,10 @@ HFONT MessageFont() {
 
 TForm::TForm() {
   RegisterFormClass();
-  window_ =
-      CreateWindowExW(0, kWindowClass, L"", kStyle, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
-                      CW_USEDEFAULT, nullptr, nullptr, GetModuleHandleW(nullptr), this);
+  // Owned by the taskbar entry, the window gets no entry of its own.
+  window_ = CreateWindowExW(0, kWindowClass, L"", kStyle, CW_USEDEFAULT, CW_USEDEFAULT,
+                            CW_USEDEFAULT, CW_USEDEFAULT, static_cast<HWND>(TaskbarEntryWindow()),
+                            nullptr, GetModuleHandleW(nullptr), this);
   if (window_ == nullptr) throw Exception("Error creating window");
   font_ = MessageFont();
 }
@@ -179,6 +159,17 @@ intptr_t TForm::Message(unsigned message, uintptr_t wparam, intptr_t lparam, boo
       return 0;
     case WM_CLOSE:
       if (OnCloseRequest) OnCloseRequest();
+      return 0;
+    case WM_SYSCOMMAND:
+      // An owned window minimised on its own would be left as a small title bar on the desktop:
+      // it goes to the entry of its owner, and comes back with it.
+      if ((wparam & 0xFFF0) == SC_MINIMIZE) {
+        if (const HWND owner = GetWindow(window, GW_OWNER)) {
+          SendMessageW(owner, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+          return 0;
+        }
+      }
+      handled = false;
       return 0;
     default:
       handled = false;
