@@ -16,7 +16,7 @@ e2e_click $((X + 92)) $((Y + 20))
 e2e_expect "a missing value file: the dialog's text, buttons, default and icon" \
   "$(wine_dialog chart)" "$(wine_error_dialog "File not found.")"
 wine_answer chart Return
-e2e_wait_window_gone chart
+wine_wait_dialog_gone chart
 e2e_expect "Return answers OK: the program goes on" "$(e2e_running && echo running)" running
 # An empty value file divides by zero.
 : >"$E2E_SCRATCH/subor.txt"

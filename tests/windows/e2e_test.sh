@@ -54,17 +54,17 @@ e2e_expect "Right moves from Button1 to Nakresli_graf, Space runs it" "$E2E_LAST
 
 rm "$E2E_SCRATCH/subor.txt"
 nakresli_graf
-dialog=$(e2e_wait_window "$title") || dialog=
+dialog=$(wine_wait_dialog "$title") || dialog=
 e2e_expect "a missing value file opens the error dialog titled $title" \
   "$([[ -n $dialog ]] && echo open)" open
 e2e_wait_focus "$dialog"
 e2e_key Return
-e2e_wait_window_gone "$title"
+wine_wait_dialog_gone "$title"
 e2e_expect "Return answers OK and closes the dialog" "$?" 0
 e2e_expect "after OK the program goes on" "$(e2e_running && echo running)" running
 
 nakresli_graf
-dialog=$(e2e_wait_window "$title") || dialog=
+dialog=$(wine_wait_dialog "$title") || dialog=
 e2e_expect "the next click opens the dialog again" "$([[ -n $dialog ]] && echo open)" open
 e2e_wait_focus "$dialog"
 # Tab moves to Cancel, Space presses it.
@@ -77,7 +77,7 @@ cp "$exe" "$E2E_TMP/Graf.v2.exe"
 launcher=$(wine_launcher "$E2E_TMP/Graf.v2.exe")
 e2e_open "$launcher"
 nakresli_graf
-dialog=$(e2e_wait_window "Graf.v2") || dialog=
+dialog=$(wine_wait_dialog "Graf.v2") || dialog=
 e2e_expect "Graf.v2.exe titles its error dialog Graf.v2" "$([[ -n $dialog ]] && echo open)" open
 e2e_wait_focus "$dialog"
 e2e_key Escape

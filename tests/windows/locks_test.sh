@@ -72,7 +72,7 @@ e2e_click $((x + 272)) $((y + 21))
 e2e_expect "a result file held elsewhere is refused" "$(wine_dialog chart)" "$access_denied"
 e2e_expect "and keeps its content" "$(tr '\r\n' '<>' <"$E2E_SCRATCH/vistup.txt")" "kept<>"
 wine_answer chart Return
-e2e_wait_window_gone chart
+wine_wait_dialog_gone chart
 kill "$holder"
 wait "$holder" 2>/dev/null
 e2e_click $((x + 272)) $((y + 21))

@@ -30,10 +30,29 @@ wine_error_dialog() {
   printf 'button 1: &OK (default)\nbutton 2: Cancel\nicon: shown\n'
 }
 
+# wine_find_dialog TITLE: prints the X window of the dialog titled TITLE. The taskbar entry is
+# named with the application title too, as the error dialog is, but Wine makes it 1 x 1 (it has
+# no size): the dialog is the window of that name that has one.
+wine_find_dialog() {
+  local id w h
+  for id in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
+    read -r _ _ w h < <(e2e_client_geometry "$id")
+    ((w > 1 || h > 1)) && echo "$id" && return 0
+  done
+  return 1
+}
+
+# wine_wait_dialog TITLE: prints the dialog's X window once it is there.
+wine_wait_dialog() { e2e_poll "$E2E_LIMIT" wine_find_dialog "$1"; }
+
+# wine_wait_dialog_gone TITLE: waits until no dialog has that title.
+wine_wait_dialog_gone() { e2e_poll "$E2E_LIMIT" wine_no_dialog "$1"; }
+wine_no_dialog() { ! wine_find_dialog "$1" >/dev/null; }
+
 # wine_answer TITLE KEYS...: waits until the dialog titled TITLE has the keyboard, types the keys.
 wine_answer() {
   local title=$1 dialog
   shift
-  dialog=$(e2e_wait_window "$title") || return 1
+  dialog=$(wine_wait_dialog "$title") || return 1
   e2e_wait_focus "$dialog" && e2e_key "$@"
 }
