@@ -68,8 +68,13 @@ add_library(chart_widgets STATIC
   platform/widgets/win32/error_dialog.cpp
   platform/widgets/win32/form.cpp
   platform/widgets/win32/image.cpp
+  platform/widgets/win32/memo/caret_places.cpp
+  platform/widgets/win32/memo/clipboard.cpp
+  platform/widgets/win32/memo/line_history.cpp
   platform/widgets/win32/memo/line_store.cpp
+  platform/widgets/win32/memo/memo_text.cpp
   platform/widgets/win32/memo/memo.cpp
+  platform/widgets/win32/memo/row_breaks.cpp
   platform/widgets/win32/subclass.cpp
   platform/widgets/win32/window_text.cpp
 )

@@ -2,6 +2,7 @@
 // in, with a list long enough to fill many.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,39 @@ TEST(MemoLines, ErasingAWholeChunkKeepsTheLinesAfterIt) {
     plain.erase(plain.begin() + 1024);
   }
   EXPECT_EQ(All(store), plain);
+}
+
+// A splice, anywhere and of any size, against the same change on a plain list; what it takes out
+// comes back as it was.
+TEST(MemoLines, SpliceMatchesAPlainListAndGivesBackWhatItTook) {
+  struct Case {
+    size_t first, count, added;
+  };
+  const Case cases[] = {{0, 1, 1},      {0, 3000, 1},    {1023, 2, 3},  {1024, 1024, 0},
+                        {500, 1, 2500}, {2999, 1, 5000}, {10, 2900, 7}, {1500, 1, 1}};
+  for (const Case& c : cases) {
+    TLineStore store;
+    std::vector<std::wstring> plain = Numbers(3000);
+    store.Assign(plain);
+    std::vector<std::wstring> added;
+    for (size_t i = 0; i < std::max<size_t>(c.added, 1); ++i)
+      added.push_back(L"n" + std::to_wstring(i));
+    TLineStore lines;
+    lines.Assign(added);
+    const TLineStore taken = store.Splice(c.first, c.count, std::move(lines));
+    const auto at = plain.begin() + static_cast<long>(c.first);
+    const std::vector<std::wstring> expected_taken(at, at + static_cast<long>(c.count));
+    plain.erase(at, at + static_cast<long>(c.count));
+    plain.insert(plain.begin() + static_cast<long>(c.first), added.begin(), added.end());
+    EXPECT_EQ(All(store), plain) << c.first << " " << c.count << " " << c.added;
+    EXPECT_EQ(All(taken), expected_taken) << c.first << " " << c.count << " " << c.added;
+    // The store goes on working after the cuts and joins.
+    store.Insert(c.first, L"again");
+    plain.insert(plain.begin() + static_cast<long>(c.first), L"again");
+    store.Erase(0);
+    plain.erase(plain.begin());
+    EXPECT_EQ(All(store), plain) << c.first << " " << c.count << " " << c.added;
+  }
 }
 
 }  // namespace

@@ -4,6 +4,11 @@
 //                               (exit 1 while there is no such box)
 //   window_probe hold PATH      opens PATH allowing no other opener, prints "held", and keeps it
 //                               open until it is ended
+//   window_probe clipboard      prints the clipboard's text (exit 1 while it has none)
+//   window_probe put TEXT       puts TEXT on the clipboard, its \r and \n read as CR and LF
+//   window_probe colour N       prints the system colour N as R,G,B
+//   window_probe menu           prints where the open pop-up menu is on the screen: X Y W H
+//                               (exit 1 while none is open)
 // The text comes first, then the buttons in the order of their windows. Control characters of a
 // text are written as \r, \n and \t, so that each item is one line.
 #include <windows.h>
@@ -11,7 +16,9 @@
 #include <fcntl.h>
 #include <io.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -124,6 +131,49 @@ int Hold(const char* path) {
   for (;;) Sleep(INFINITE);
 }
 
+int Clipboard() {
+  if (!OpenClipboard(nullptr)) return 1;
+  const HANDLE data = GetClipboardData(CF_UNICODETEXT);
+  const auto* text = data != nullptr ? static_cast<const wchar_t*>(GlobalLock(data)) : nullptr;
+  if (text != nullptr) {
+    std::puts(Escaped(Utf8(text)).c_str());
+    GlobalUnlock(data);
+  }
+  CloseClipboard();
+  return text != nullptr ? 0 : 1;
+}
+
+int Put(const char* escaped) {
+  std::string text;
+  for (const char* c = escaped; *c != '\0'; ++c) {
+    if (c[0] == '\\' && (c[1] == 'r' || c[1] == 'n')) {
+      text += *++c == 'r' ? '\r' : '\n';
+    } else {
+      text += *c;
+    }
+  }
+  const std::wstring wide = Wide(text.c_str());
+  const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (wide.size() + 1) * sizeof(wchar_t));
+  if (memory == nullptr) return 1;
+  std::copy(wide.c_str(), wide.c_str() + wide.size() + 1,
+            static_cast<wchar_t*>(GlobalLock(memory)));
+  GlobalUnlock(memory);
+  if (!OpenClipboard(nullptr)) return 1;
+  EmptyClipboard();
+  const bool put = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
+  CloseClipboard();
+  return put ? 0 : 1;
+}
+
+// A menu of another process cannot be read under Wine, only its window found.
+int Menu() {
+  const HWND window = FindWindowW(L"#32768", nullptr);
+  RECT r{};
+  if (window == nullptr || !IsWindowVisible(window) || !GetWindowRect(window, &r)) return 1;
+  std::printf("%ld %ld %ld %ld\n", r.left, r.top, r.right - r.left, r.bottom - r.top);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -131,6 +181,16 @@ int main(int argc, char** argv) {
   _setmode(_fileno(stdout), _O_BINARY);
   if (argc == 3 && std::string(argv[1]) == "dialog") return Dialog(argv[2]);
   if (argc == 3 && std::string(argv[1]) == "hold") return Hold(argv[2]);
-  std::fputs("usage: window_probe dialog TITLE | hold PATH\n", stderr);
+  if (argc == 2 && std::string(argv[1]) == "clipboard") return Clipboard();
+  if (argc == 3 && std::string(argv[1]) == "put") return Put(argv[2]);
+  if (argc == 2 && std::string(argv[1]) == "menu") return Menu();
+  if (argc == 3 && std::string(argv[1]) == "colour") {
+    const COLORREF c = GetSysColor(std::atoi(argv[2]));
+    std::printf("%d,%d,%d\n", GetRValue(c), GetGValue(c), GetBValue(c));
+    return 0;
+  }
+  std::fputs(
+      "usage: window_probe dialog TITLE | hold PATH | clipboard | put TEXT | menu | colour N\n",
+      stderr);
   return 2;
 }

@@ -98,21 +98,64 @@ void TLineStore::Erase(size_t index) {
 }
 
 void TLineStore::Renumber(size_t from) {
+  if (!chunks_.empty()) chunks_[0].first = 0;
   for (size_t i = std::max<size_t>(from, 1); i < chunks_.size(); ++i)
     chunks_[i].first = chunks_[i - 1].first + chunks_[i - 1].ends.size();
-  if (!chunks_.empty()) chunks_[0].first = 0;
 }
 
 void TLineStore::Balance(size_t at) {
+  if (chunks_[at].ends.size() >= 2 * kChunkLines) Cut(at, chunks_[at].ends.size() / 2);
+}
+
+void TLineStore::Cut(size_t at, size_t line) {
   Chunk& c = chunks_[at];
-  if (c.ends.size() < 2 * kChunkLines) return;
-  const size_t half = c.ends.size() / 2, cut = c.ends[half - 1];
+  const size_t cut = c.ends[line - 1];
   Chunk tail;
   tail.text = c.text.substr(cut);
-  tail.ends.assign(c.ends.begin() + static_cast<ptrdiff_t>(half), c.ends.end());
+  tail.ends.assign(c.ends.begin() + static_cast<ptrdiff_t>(line), c.ends.end());
   for (uint32_t& end : tail.ends) end -= Offset(cut);
+  tail.first = c.first + line;
   c.text.erase(cut);
-  c.ends.resize(half);
+  c.ends.resize(line);
   chunks_.insert(chunks_.begin() + static_cast<ptrdiff_t>(at) + 1, std::move(tail));
-  Renumber(at + 1);
+}
+
+size_t TLineStore::ChunkStarting(size_t index) {
+  if (index >= count_) return chunks_.size();
+  const auto [chunk, line] = Locate(index);
+  if (line == 0) return chunk;
+  Cut(chunk, line);
+  return chunk + 1;
+}
+
+void TLineStore::Join(size_t at) {
+  if (at == 0 || at >= chunks_.size()) return;
+  Chunk& before = chunks_[at - 1];
+  const Chunk& c = chunks_[at];
+  if (before.ends.size() + c.ends.size() > kChunkLines) return;
+  const uint32_t shift = Offset(before.text.size());
+  before.text += c.text;
+  for (const uint32_t end : c.ends) before.ends.push_back(end + shift);
+  chunks_.erase(chunks_.begin() + static_cast<ptrdiff_t>(at));
+}
+
+TLineStore TLineStore::Splice(size_t first, size_t count, TLineStore lines) {
+  const size_t from = ChunkStarting(first), to = ChunkStarting(first + count);
+  TLineStore taken;
+  taken.chunks_.assign(std::make_move_iterator(chunks_.begin() + static_cast<ptrdiff_t>(from)),
+                       std::make_move_iterator(chunks_.begin() + static_cast<ptrdiff_t>(to)));
+  taken.count_ = count;
+  taken.Renumber(0);
+  chunks_.erase(chunks_.begin() + static_cast<ptrdiff_t>(from),
+                chunks_.begin() + static_cast<ptrdiff_t>(to));
+  const size_t added = lines.chunks_.size();
+  chunks_.insert(chunks_.begin() + static_cast<ptrdiff_t>(from),
+                 std::make_move_iterator(lines.chunks_.begin()),
+                 std::make_move_iterator(lines.chunks_.end()));
+  count_ = count_ - count + lines.count_;
+  Renumber(from);
+  // The cuts leave short chunks at both edges: they join their neighbours where they fit.
+  Join(from + added);
+  Join(from);
+  return taken;
 }

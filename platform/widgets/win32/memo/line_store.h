@@ -27,6 +27,10 @@ class TLineStore {
   void Erase(size_t index);
   // The lines of `text`, which is all of them.
   void Assign(const std::vector<std::wstring>& lines);
+  // Puts the lines of `lines` in place of the `count` (at least one) lines from `first`, and
+  // gives back those lines. Whole chunks move from one store to the other without a copy, so
+  // that taking out or putting back millions of lines costs what their chunks' count costs.
+  TLineStore Splice(size_t first, size_t count, TLineStore lines);
 
  private:
   struct Chunk {
@@ -42,6 +46,12 @@ class TLineStore {
   void Renumber(size_t from);
   // Splits chunk `at` in two when it has grown past its size.
   void Balance(size_t at);
+  // Cuts chunk `at` before its line `line`; the tail becomes chunk at + 1.
+  void Cut(size_t at, size_t line);
+  // The chunk that starts with line `index`, cut there if need be (the chunks' count at the end).
+  size_t ChunkStarting(size_t index);
+  // Joins chunk `at` to the one before it when both fit in one.
+  void Join(size_t at);
 
   std::vector<Chunk> chunks_;
   size_t count_ = 0;

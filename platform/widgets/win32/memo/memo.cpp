@@ -12,6 +12,9 @@
 #include "errors/exceptions.h"
 #include "platform/widgets/click_delivery.h"
 #include "platform/widgets/win32/form.h"
+#include "platform/widgets/win32/memo/caret_places.h"
+#include "platform/widgets/win32/memo/clipboard.h"
+#include "platform/widgets/win32/memo/row_breaks.h"
 #include "platform/widgets/win32/window_text.h"
 
 const TControlClass TMemo::Class = {
@@ -59,6 +62,36 @@ void RegisterOnce() {
 bool Held(int key) {
   return GetKeyState(key) < 0;
 }
+
+int Extent(HDC dc, std::wstring_view text) {
+  SIZE size{};
+  if (!text.empty()) GetTextExtentPoint32W(dc, text.data(), static_cast<int>(text.size()), &size);
+  return size.cx;
+}
+
+// How often a selection held beyond the box's top or bottom grows by a line.
+constexpr UINT kAutoScrollMs = 50;
+constexpr UINT_PTR kAutoScrollTimer = 1;
+
+enum MenuEntry : UINT { kUndo = 1, kCut, kCopy, kPaste, kDelete, kSelectAll };
+
+class TPopupMenu {
+ public:
+  TPopupMenu() : menu_(CreatePopupMenu()) {
+    if (menu_ == nullptr) throw Exception("Error creating window");
+  }
+  ~TPopupMenu() { DestroyMenu(menu_); }
+  TPopupMenu(const TPopupMenu&) = delete;
+  TPopupMenu& operator=(const TPopupMenu&) = delete;
+  void Add(MenuEntry entry, const wchar_t* text, bool enabled) {
+    AppendMenuW(menu_, MF_STRING | (enabled ? MF_ENABLED : MF_GRAYED), entry, text);
+  }
+  void Separator() { AppendMenuW(menu_, MF_SEPARATOR, 0, nullptr); }
+  HMENU Get() const { return menu_; }
+
+ private:
+  HMENU menu_;
+};
 
 // A device context of the window with the box's font, for measuring text.
 class TMeasure {
@@ -114,13 +147,12 @@ void TMemo::SetProperty(const StreamProperty& p) {
       throw Exception("Invalid property value: Lines.Strings takes a list of texts");
     lines.push_back(WideLatin1(item.text));
   }
-  lines_.Assign(lines);
-  line_ = column_ = top_ = 0;
+  text_.Assign(lines);
+  top_ = {};
   CaretMoved();
 }
 
 void TMemoLines::Append(std::string_view line) {
-  TLineStore& lines = memo_.lines_;
   // A command adds millions of short lines: they are widened in place.
   wchar_t buffer[32];
   std::wstring longer;
@@ -132,11 +164,7 @@ void TMemoLines::Append(std::string_view line) {
     longer = WideLatin1(line);
     wide = longer;
   }
-  // An empty text is one empty line, which the first line added takes.
-  if (lines.Count() == 1 && lines.Line(0).empty())
-    lines.Replace(0, wide);
-  else
-    lines.Append(wide);
+  memo_.text_.AppendLine(wide);
   if (!memo_.deferred_) Defer(memo_);
   memo_.deferred_ = true;
 }
@@ -154,10 +182,8 @@ size_t TMemo::Rows() const {
 
 int TMemo::XOf(std::wstring_view line, size_t column) const {
   TMeasure measure(Window(window_), static_cast<HFONT>(font_));
-  SIZE size{};
-  if (column > 0 && measure.Dc() != nullptr)
-    GetTextExtentPoint32W(measure.Dc(), line.data(), static_cast<int>(column), &size);
-  return kMargin + size.cx;
+  if (measure.Dc() == nullptr) return kMargin;
+  return kMargin + Extent(measure.Dc(), line.substr(0, column));
 }
 
 // The column whose left edge is nearest to `x`.
@@ -177,121 +203,364 @@ int TMemo::ColumnAt(std::wstring_view line, int x) const {
   return static_cast<int>(line.size());
 }
 
+int TMemo::TextWidth() const {
+  RECT r{};
+  GetClientRect(Window(window_), &r);
+  return std::max<int>(1, r.right - 2 * kMargin);
+}
+
+std::vector<size_t> TMemo::RowStarts(size_t index) const {
+  const std::wstring_view line = text_.Lines().Line(index);
+  TMeasure measure(Window(window_), static_cast<HFONT>(font_));
+  if (measure.Dc() == nullptr || line.empty()) return {0};
+  std::vector<int> edges(line.size());
+  SIZE size{};
+  int fit = 0;
+  GetTextExtentExPointW(measure.Dc(), line.data(), static_cast<int>(line.size()), INT_MAX, &fit,
+                        edges.data(), &size);
+  return ::RowStarts(line, edges, TextWidth());
+}
+
+TMemo::TRow TMemo::RowOf(TTextPlace place) const {
+  const std::vector<size_t> starts = RowStarts(place.line);
+  const auto after = std::upper_bound(starts.begin(), starts.end(), place.column);
+  return {place.line, static_cast<size_t>(after - starts.begin()) - 1};
+}
+
+bool TMemo::NextRow(TRow& r) const {
+  if (r.row + 1 < RowStarts(r.line).size()) {
+    ++r.row;
+    return true;
+  }
+  if (r.line + 1 >= text_.Lines().Count()) return false;
+  r = {r.line + 1, 0};
+  return true;
+}
+
+bool TMemo::PreviousRow(TRow& r) const {
+  if (r.row > 0) {
+    --r.row;
+    return true;
+  }
+  if (r.line == 0) return false;
+  r = {r.line - 1, RowStarts(r.line - 1).size() - 1};
+  return true;
+}
+
+TMemo::TRow TMemo::Walk(TRow r, long long n) const {
+  for (; n > 0 && NextRow(r); --n) {
+  }
+  for (; n < 0 && PreviousRow(r); ++n) {
+  }
+  return r;
+}
+
+long long TMemo::RowInView(TRow r) const {
+  if (r < top_) return -1;
+  TRow at = top_;
+  for (size_t i = 0, rows = Rows(); i < rows; ++i) {
+    if (at == r) return static_cast<long long>(i);
+    if (!NextRow(at)) break;
+  }
+  return -1;
+}
+
+TTextPlace TMemo::PlaceInRow(TRow r, int x) const {
+  const std::vector<size_t> starts = RowStarts(r.line);
+  const std::wstring_view line = text_.Lines().Line(r.line);
+  const bool wrapped = r.row + 1 < starts.size();
+  const size_t begin = starts[r.row], end = wrapped ? starts[r.row + 1] : line.size();
+  size_t column = begin + static_cast<size_t>(ColumnAt(line.substr(begin, end - begin), x));
+  // The end of a wrapped row is the next row's start: the place stays before its last character.
+  if (wrapped && column >= end) column = end - 1;
+  return {r.line, column};
+}
+
+int TMemo::CaretX() const {
+  const TTextPlace caret = text_.Caret();
+  const size_t begin = RowStarts(caret.line)[RowOf(caret).row];
+  return XOf(text_.Lines().Line(caret.line).substr(begin), caret.column - begin);
+}
+
+TTextPlace TMemo::PlaceAt(int x, int y) const {
+  const int offset = y - kMargin;
+  // Rows above the box count back from the first in view.
+  const long long row = offset >= 0 ? offset / row_height_ : -1 - (-offset - 1) / row_height_;
+  return PlaceInRow(Walk(top_, row), x);
+}
+
 void TMemo::PlaceCaret() {
   if (!focused_) return;
-  const int y = kMargin + static_cast<int>(line_ - std::min(line_, top_)) * row_height_;
-  const bool in_view = line_ >= top_ && line_ < top_ + Rows();
-  SetCaretPos(in_view ? XOf(lines_.Line(line_), column_) : -100, in_view ? y : -100);
+  const long long row = RowInView(RowOf(text_.Caret()));
+  SetCaretPos(row >= 0 ? CaretX() : -100,
+              row >= 0 ? kMargin + static_cast<int>(row) * row_height_ : -100);
+}
+
+void TMemo::KeepTop() {
+  top_.line = std::min(top_.line, text_.Lines().Count() - 1);
+  top_.row = std::min(top_.row, RowStarts(top_.line).size() - 1);
 }
 
 void TMemo::CaretMoved() {
-  const size_t rows = Rows();
-  if (line_ < top_) top_ = line_;
-  if (line_ >= top_ + rows) top_ = line_ - rows + 1;
+  KeepTop();
+  const TRow caret = RowOf(text_.Caret());
+  if (caret < top_)
+    top_ = caret;
+  else if (RowInView(caret) < 0)
+    top_ = Walk(caret, 1 - static_cast<long long>(Rows()));
   InvalidateRect(Window(window_), nullptr, FALSE);
   PlaceCaret();
 }
 
 void TMemo::Scroll(long long rows) {
-  const size_t rows_in_view = Rows();
-  const size_t last_top = lines_.Count() > rows_in_view ? lines_.Count() - rows_in_view : 0;
-  const long long top = std::clamp<long long>(static_cast<long long>(top_) + rows, 0,
-                                              static_cast<long long>(last_top));
-  top_ = static_cast<size_t>(top);
+  KeepTop();
+  const size_t last = text_.Lines().Count() - 1;
+  const TRow last_top =
+      Walk({last, RowStarts(last).size() - 1}, 1 - static_cast<long long>(Rows()));
+  const TRow top = Walk(top_, rows);
+  top_ = rows > 0 && top > last_top ? std::max(top_, last_top) : top;
   InvalidateRect(Window(window_), nullptr, FALSE);
   PlaceCaret();
 }
 
-void TMemo::Key(unsigned key) {
-  const bool control = Held(VK_CONTROL);
-  const size_t last = lines_.Count() - 1, page = std::max<size_t>(1, Rows() - 1);
-  const size_t length = lines_.Line(line_).size();
+void TMemo::MoveTo(TTextPlace place, bool select) {
+  text_.SetCaret(place, select);
+  wanted_x_ = -1;
+  CaretMoved();
+}
+
+void TMemo::MoveVertically(long long rows, bool select) {
+  const int x = wanted_x_ >= 0 ? wanted_x_ : CaretX();
+  text_.SetCaret(PlaceInRow(Walk(RowOf(text_.Caret()), rows), x), select);
+  wanted_x_ = x;
+  CaretMoved();
+}
+
+void TMemo::Type(std::wstring_view text, TLineHistory::Kind kind) {
+  text_.ReplaceSelection(text, kind);
+  wanted_x_ = -1;
+  CaretMoved();
+}
+
+void TMemo::DeleteTo(TTextPlace to, TLineHistory::Kind kind) {
+  if (text_.HasSelection())
+    Type({}, TLineHistory::Kind::Other);
+  else if (to != text_.Caret()) {
+    text_.Edit(std::min(to, text_.Caret()), std::max(to, text_.Caret()), {}, kind);
+    wanted_x_ = -1;
+    CaretMoved();
+  }
+}
+
+void TMemo::Copy() {
+  if (!text_.HasSelection()) return;
+  PutClipboardText(window_, text_.CopySelection(nullptr),
+                   [this](wchar_t* out) { text_.CopySelection(out); });
+}
+
+void TMemo::Cut() {
+  if (!text_.HasSelection()) return;
+  Copy();
+  Type({}, TLineHistory::Kind::Other);
+}
+
+void TMemo::Paste() {
+  UseClipboardText(window_, [this](std::wstring_view text) {
+    if (!text.empty()) Type(text, TLineHistory::Kind::Other);
+  });
+}
+
+bool TMemo::ControlKey(unsigned key, bool shift) {
+  switch (key) {
+    case 'A':
+      text_.SelectAll();
+      CaretMoved();
+      return true;
+    case 'C':
+    case VK_INSERT:
+      if (shift) return false;
+      Copy();
+      return true;
+    case 'X':
+      Cut();
+      return true;
+    case 'V':
+      Paste();
+      return true;
+    case 'Z':
+    case 'Y':
+      if (key == 'Y' || shift)
+        text_.Redo();
+      else
+        text_.Undo();
+      wanted_x_ = -1;
+      CaretMoved();
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool TMemo::Key(unsigned key) {
+  const bool control = Held(VK_CONTROL), shift = Held(VK_SHIFT);
+  if (control && !Held(VK_MENU) && ControlKey(key, shift)) return true;
+  const TLineStore& lines = text_.Lines();
+  const TTextPlace caret = text_.Caret();
+  const long long page = std::max<long long>(1, static_cast<long long>(Rows()) - 1);
   switch (key) {
     case VK_LEFT:
-      if (column_ > 0)
-        --column_;
-      else if (line_ > 0)
-        column_ = lines_.Line(--line_).size();
-      break;
-    case VK_RIGHT:
-      if (column_ < length)
-        ++column_;
-      else if (line_ < last)
-        ++line_, column_ = 0;
-      break;
+    case VK_RIGHT: {
+      const bool left = key == VK_LEFT;
+      // Left and Right on a selection go to its edge.
+      if (!shift && !control && text_.HasSelection())
+        MoveTo(left ? text_.SelectionStart() : text_.SelectionEnd(), false);
+      else if (control)
+        MoveTo(left ? PrevWord(lines, caret) : NextWord(lines, caret), shift);
+      else
+        MoveTo(left ? PrevChar(lines, caret) : NextChar(lines, caret), shift);
+      return true;
+    }
     case VK_UP:
-      if (line_ > 0) --line_;
-      break;
     case VK_DOWN:
-      if (line_ < last) ++line_;
-      break;
+      MoveVertically(key == VK_UP ? -1 : 1, shift);
+      return true;
     case VK_PRIOR:
-      line_ -= std::min(line_, page);
-      break;
     case VK_NEXT:
-      line_ = std::min(last, line_ + page);
-      break;
+      MoveVertically(key == VK_PRIOR ? -page : page, shift);
+      return true;
     case VK_HOME:
-      if (control) line_ = 0;
-      column_ = 0;
-      break;
-    case VK_END:
-      if (control) line_ = last;
-      column_ = lines_.Line(line_).size();
-      break;
+    case VK_END: {
+      // The start or the end of the row; with Ctrl, of the text.
+      const std::vector<size_t> starts = RowStarts(caret.line);
+      const size_t row = RowOf(caret).row;
+      const bool wrapped = row + 1 < starts.size();
+      if (key == VK_HOME)
+        MoveTo(control ? TTextPlace{} : TTextPlace{caret.line, starts[row]}, shift);
+      else
+        MoveTo(control ? text_.End()
+                       : TTextPlace{caret.line,
+                                    wrapped ? starts[row + 1] - 1 : lines.Line(caret.line).size()},
+               shift);
+      return true;
+    }
     case VK_DELETE:
-      if (column_ < length) {
-        std::wstring text(lines_.Line(line_));
-        text.erase(column_, 1);
-        lines_.Replace(line_, text);
-      } else if (line_ < last) {
-        std::wstring text(lines_.Line(line_));
-        text += lines_.Line(line_ + 1);
-        lines_.Replace(line_, text);
-        lines_.Erase(line_ + 1);
-      }
-      break;
+      if (shift && !control)
+        Cut();
+      else if (control)
+        DeleteTo(NextWord(lines, caret), TLineHistory::Kind::Other);
+      else
+        DeleteTo(NextChar(lines, caret), TLineHistory::Kind::Deleting);
+      return true;
+    case VK_BACK:
+      // Backspace alone comes as a character.
+      if (!control) return false;
+      DeleteTo(PrevWord(lines, caret), TLineHistory::Kind::Other);
+      return true;
+    case VK_INSERT:
+      if (shift && !control) Paste();
+      return true;
+    case VK_APPS:
+      ContextMenu(0, 0, true);
+      return true;
     default:
-      return;
+      return false;
   }
-  column_ = std::min(column_, lines_.Line(line_).size());
-  CaretMoved();
 }
 
 void TMemo::Character(wchar_t c) {
-  std::wstring text(lines_.Line(line_));
-  column_ = std::min(column_, text.size());
   if (c == L'\r') {
-    lines_.Insert(line_ + 1, std::wstring_view(text).substr(column_));
-    text.erase(column_);
-    lines_.Replace(line_, text);
-    ++line_, column_ = 0;
+    Type(L"\n", TLineHistory::Kind::Other);
   } else if (c == L'\b') {
-    if (column_ > 0) {
-      text.erase(--column_, 1);
-      lines_.Replace(line_, text);
-    } else if (line_ > 0) {
-      std::wstring joined(lines_.Line(line_ - 1));
-      column_ = joined.size();
-      joined += text;
-      lines_.Replace(line_ - 1, joined);
-      lines_.Erase(line_--);
-    }
+    DeleteTo(PrevChar(text_.Lines(), text_.Caret()), TLineHistory::Kind::Deleting);
   } else if (c >= L' ' && c != 0x7f) {
-    text.insert(column_++, 1, c);
-    lines_.Replace(line_, text);
-  } else {
-    return;
+    Type(std::wstring_view(&c, 1), TLineHistory::Kind::Typing);
   }
-  CaretMoved();
 }
 
-void TMemo::Click(int x, int y) {
+void TMemo::Press(int x, int y, bool words) {
   SetFocus(Window(window_));
-  const size_t row = static_cast<size_t>(std::max(0, y - kMargin) / row_height_);
-  line_ = std::min(lines_.Count() - 1, top_ + row);
-  column_ = static_cast<size_t>(ColumnAt(lines_.Line(line_), x));
-  CaretMoved();
+  SetCapture(Window(window_));
+  selecting_ = true;
+  by_words_ = words;
+  pointer_x_ = x, pointer_y_ = y;
+  const TTextPlace place = PlaceAt(x, y);
+  if (words) {
+    word_ = WordAround(text_.Lines(), place);
+    text_.Select(word_.first, word_.second);
+    wanted_x_ = -1;
+    CaretMoved();
+  } else {
+    MoveTo(place, Held(VK_SHIFT));
+  }
+}
+
+void TMemo::Drag(int x, int y) {
+  pointer_x_ = x, pointer_y_ = y;
+  const TTextPlace place = PlaceAt(x, y);
+  if (by_words_) {
+    const auto [from, to] = WordAround(text_.Lines(), place);
+    if (place < word_.first)
+      text_.Select(word_.second, from);
+    else
+      text_.Select(word_.first, std::max(to, word_.second));
+    wanted_x_ = -1;
+    CaretMoved();
+  } else {
+    MoveTo(place, true);
+  }
+  // Held above or below the box, the selection goes on growing as the view scrolls.
+  RECT client{};
+  GetClientRect(Window(window_), &client);
+  if (y < 0 || y >= client.bottom)
+    SetTimer(Window(window_), kAutoScrollTimer, kAutoScrollMs, nullptr);
+  else
+    KillTimer(Window(window_), kAutoScrollTimer);
+}
+
+void TMemo::ContextMenu(int x, int y, bool at_caret) {
+  SetFocus(Window(window_));
+  POINT p{};
+  if (at_caret && GetCaretPos(&p)) {
+    p.y += row_height_;
+    ClientToScreen(Window(window_), &p);
+    x = p.x, y = p.y;
+  }
+  const bool selected = text_.HasSelection();
+  TPopupMenu menu;
+  menu.Add(kUndo, L"&Undo", text_.CanUndo());
+  menu.Separator();
+  menu.Add(kCut, L"Cu&t", selected);
+  menu.Add(kCopy, L"&Copy", selected);
+  menu.Add(kPaste, L"&Paste", ClipboardHasText());
+  menu.Add(kDelete, L"&Delete", selected);
+  menu.Separator();
+  menu.Add(kSelectAll, L"Select &All", !text_.IsEmpty());
+  switch (TrackPopupMenu(menu.Get(), TPM_RETURNCMD | TPM_NONOTIFY | TPM_RIGHTBUTTON, x, y, 0,
+                         Window(window_), nullptr)) {
+    case kUndo:
+      text_.Undo();
+      wanted_x_ = -1;
+      CaretMoved();
+      break;
+    case kCut:
+      Cut();
+      break;
+    case kCopy:
+      Copy();
+      break;
+    case kPaste:
+      Paste();
+      break;
+    case kDelete:
+      Type({}, TLineHistory::Kind::Other);
+      break;
+    case kSelectAll:
+      text_.SelectAll();
+      CaretMoved();
+      break;
+    default:
+      break;
+  }
 }
 
 void TMemo::Paint() {
@@ -302,14 +571,51 @@ void TMemo::Paint() {
   GetClientRect(Window(window_), &client);
   FillRect(dc, &paint.rcPaint, GetSysColorBrush(COLOR_WINDOW));
   const HGDIOBJ previous = SelectObject(dc, static_cast<HFONT>(font_));
-  SetBkMode(dc, TRANSPARENT);
-  SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
-  const size_t end = std::min(lines_.Count(), top_ + Rows() + 1);
-  for (size_t i = top_; i < end; ++i) {
-    const std::wstring_view line = lines_.Line(i);
-    const int y = kMargin + static_cast<int>(i - top_) * row_height_;
-    ExtTextOutW(dc, kMargin, y, ETO_CLIPPED, &client, line.data(), static_cast<UINT>(line.size()),
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(dc, &metrics);
+  // A selected line break shows as a space's width after its line.
+  const int break_width = std::max<int>(1, metrics.tmAveCharWidth);
+  const TLineStore& lines = text_.Lines();
+  const TTextPlace from = text_.SelectionStart(), to = text_.SelectionEnd();
+  KeepTop();
+  TRow r = top_;
+  std::vector<size_t> starts = RowStarts(r.line);
+  for (int y = kMargin; y < client.bottom; y += row_height_) {
+    const std::wstring_view line = lines.Line(r.line);
+    const bool wrapped = r.row + 1 < starts.size();
+    const size_t begin = starts[r.row], end = wrapped ? starts[r.row + 1] : line.size();
+    const std::wstring_view text = line.substr(begin, end - begin);
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+    ExtTextOutW(dc, kMargin, y, ETO_CLIPPED, &client, text.data(), static_cast<UINT>(text.size()),
                 nullptr);
+    if (from != to && r.line >= from.line && r.line <= to.line) {
+      // The selected part again, over the highlight; a selected break after the line's last row.
+      const size_t first = std::max(begin, r.line == from.line ? from.column : 0);
+      const size_t last = std::min(end, r.line == to.line ? to.column : line.size());
+      const bool selected_break = r.line < to.line && !wrapped;
+      if (first < last || (selected_break && first <= last)) {
+        const size_t a = first - begin, b = last - begin;
+        const int left = kMargin + Extent(dc, text.substr(0, a));
+        const int right =
+            kMargin + Extent(dc, text.substr(0, b)) + (selected_break ? break_width : 0);
+        RECT h{left, y, right, y + row_height_};
+        IntersectRect(&h, &h, &client);
+        SetBkMode(dc, OPAQUE);
+        SetBkColor(dc, GetSysColor(COLOR_HIGHLIGHT));
+        SetTextColor(dc, GetSysColor(COLOR_HIGHLIGHTTEXT));
+        ExtTextOutW(dc, left, y, ETO_CLIPPED | ETO_OPAQUE, &h, text.data() + a,
+                    static_cast<UINT>(b - a), nullptr);
+      }
+    }
+    if (wrapped) {
+      ++r.row;
+    } else if (r.line + 1 < lines.Count()) {
+      r = {r.line + 1, 0};
+      starts = RowStarts(r.line);
+    } else {
+      break;
+    }
   }
   SelectObject(dc, previous);
   EndPaint(Window(window_), &paint);
@@ -340,19 +646,48 @@ long long TMemo::Message(TWindowHandle handle, unsigned message, unsigned long l
       DestroyCaret();
       return 0;
     case WM_KEYDOWN:
-      Key(static_cast<unsigned>(wparam));
+      if (Key(static_cast<unsigned>(wparam))) return 0;
+      return DefWindowProcW(window, message, wparam, lparam);
+    case WM_KEYUP:
+      // The Menu key has opened the menu as it went down.
+      if (wparam == VK_APPS) return 0;
+      return DefWindowProcW(window, message, wparam, lparam);
+    case WM_SYSKEYDOWN:
+    case WM_SYSKEYUP:
+      // Shift+F10 opens the menu, as the Menu key does; F10 alone is the window's.
+      if (wparam != VK_F10 || !Held(VK_SHIFT))
+        return DefWindowProcW(window, message, wparam, lparam);
+      if (message == WM_SYSKEYDOWN) ContextMenu(0, 0, true);
       return 0;
     case WM_CHAR:
       if (!Held(VK_CONTROL) || Held(VK_MENU)) Character(static_cast<wchar_t>(wparam));
       return 0;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
-      Click(GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam));
+      Press(GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam), message == WM_LBUTTONDBLCLK);
+      return 0;
+    case WM_MOUSEMOVE:
+      if (selecting_) Drag(GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam));
+      return 0;
+    case WM_TIMER:
+      if (wparam == kAutoScrollTimer && selecting_) Drag(pointer_x_, pointer_y_);
+      return 0;
+    case WM_LBUTTONUP:
+      if (selecting_) ReleaseCapture();
+      return 0;
+    case WM_CAPTURECHANGED:
+      selecting_ = false;
+      KillTimer(window, kAutoScrollTimer);
+      return 0;
+    case WM_CONTEXTMENU:
+      // From the keyboard its place is -1, -1: the menu opens at the caret.
+      ContextMenu(GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam), lparam == -1);
       return 0;
     case WM_MOUSEWHEEL:
       Scroll(-3LL * GET_WHEEL_DELTA_WPARAM(wparam) / WHEEL_DELTA);
       return 0;
     case WM_SIZE:
+      // The rows change with the width.
       CaretMoved();
       return 0;
     case WM_ERASEBKGND:

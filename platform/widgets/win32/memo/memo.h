@@ -1,14 +1,18 @@
 // The multi-line text box on Windows: the project's own, drawn with GDI, so that a list of
 // millions of lines is listed, shown and edited at once (the system's edit box takes a minute for
-// ten thousand). Only the rows in view are drawn; the lines are not wrapped; Tab leaves it.
+// ten thousand). Long lines wrap at its width; only the lines in view are laid out in rows and
+// drawn. Tab leaves it.
 #pragma once
 
+#include <compare>
 #include <cstddef>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/widgets/deferred_work.h"
 #include "platform/widgets/win32/control.h"
-#include "platform/widgets/win32/memo/line_store.h"
+#include "platform/widgets/win32/memo/memo_text.h"
 
 class TMemo;
 
@@ -34,6 +38,8 @@ class TMemo : public TControl, private TDeferredWork {
   void SetProperty(const StreamProperty& property) override;
   TWindowHandle Handle() const override { return window_; }
   TMemoLines Lines() { return TMemoLines(*this); }
+  // The lines, the caret and the selection, as the user sees them.
+  const TMemoText& Text() const { return text_; }
 
   // The window procedure's work; the procedure itself stops what it raises.
   long long Message(TWindowHandle window, unsigned message, unsigned long long wparam,
@@ -44,23 +50,68 @@ class TMemo : public TControl, private TDeferredWork {
   // The lines added while a command ran are shown once it has ended.
   void Complete() override;
   void Paint();
-  void Key(unsigned key);
+  // False for a key the box leaves to the system.
+  bool Key(unsigned key);
+  bool ControlKey(unsigned key, bool shift);
   void Character(wchar_t c);
-  void Click(int x, int y);
+  void Press(int x, int y, bool words);
+  void Drag(int x, int y);
   void Scroll(long long rows);
-  // After the caret moved: the view follows it, and the window shows the change.
+  void ContextMenu(int x, int y, bool at_caret);
+
+  // The caret to `place`, the selection from the anchor with `select`.
+  void MoveTo(TTextPlace place, bool select);
+  // Up or down by `lines`, keeping the caret's distance from the left edge.
+  void MoveVertically(long long lines, bool select);
+  // Deletes the selection, or else from the caret to `to`.
+  void DeleteTo(TTextPlace to, TLineHistory::Kind kind);
+  void Type(std::wstring_view text, TLineHistory::Kind kind);
+  void Copy();
+  void Cut();
+  void Paste();
+
+  // A row on the screen: a line, or one of the rows it wraps into.
+  struct TRow {
+    size_t line = 0;
+    size_t row = 0;
+    auto operator<=>(const TRow&) const = default;
+  };
+  // Where each row of the line starts.
+  std::vector<size_t> RowStarts(size_t line) const;
+  TRow RowOf(TTextPlace place) const;
+  bool NextRow(TRow& r) const;
+  bool PreviousRow(TRow& r) const;
+  // `n` rows on (back when negative), as far as the text goes.
+  TRow Walk(TRow r, long long n) const;
+  // How many rows below the top `r` is, -1 when it is not in view.
+  long long RowInView(TRow r) const;
+  // The place in row `r` nearest to `x`.
+  TTextPlace PlaceInRow(TRow r, int x) const;
+  // The caret's distance from the left edge.
+  int CaretX() const;
+
+  // After the caret moved or the text changed: the view follows the caret, the window shows it.
   void CaretMoved();
   void PlaceCaret();
+  // The top row, still in the text after it changed.
+  void KeepTop();
   size_t Rows() const;
+  int TextWidth() const;
+  TTextPlace PlaceAt(int x, int y) const;
   int ColumnAt(std::wstring_view line, int x) const;
   int XOf(std::wstring_view line, size_t column) const;
 
   TWindowHandle window_ = nullptr;
   void* font_ = nullptr;
   int row_height_ = 16;
-  TLineStore lines_;
-  size_t top_ = 0;                // the first line in view
-  size_t line_ = 0, column_ = 0;  // the caret
+  TMemoText text_;
+  TRow top_;           // the first row in view
+  int wanted_x_ = -1;  // where Up and Down keep the caret, -1 for where it stands
   bool focused_ = false;
   bool deferred_ = false;  // registered as deferred work
+  // A drag with the button held selects, by words after a double click, keeping the first word.
+  bool selecting_ = false;
+  bool by_words_ = false;
+  std::pair<TTextPlace, TTextPlace> word_;
+  int pointer_x_ = 0, pointer_y_ = 0;  // last seen while selecting
 };

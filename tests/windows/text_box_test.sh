@@ -1,0 +1,163 @@
+#!/usr/bin/env bash
+# The text box under Wine as a person uses it, through real X input: selecting with the keys and
+# the mouse, the selection drawn in the system's highlight colours, the clipboard both ways, undo
+# and redo, and the context menu from the mouse and the keyboard. What the box holds is read off
+# the clipboard after Ctrl+A Ctrl+C, and the clipboard and the menu through the Windows API
+# (window_probe.exe).
+#   text_box_test.sh CHART_EXE WINDOW_PROBE_EXE
+set -u
+source "$(dirname "$0")/wine_harness.sh"
+exe=$(realpath "$1")
+WINE_PROBE=$(realpath "$2")
+wine_start
+
+e2e_scratch >/dev/null
+e2e_open "$(wine_launcher "$exe")"
+# Memo1's client area: its window at 16,40 within a sunken edge of two pixels.
+mx=$((X + 18)) my=$((Y + 42))
+probe() { wine "$WINE_PROBE" "$@" 2>/dev/null; }
+# copied WHAT EXPECTED KEYS...: the keys put EXPECTED on the clipboard.
+copied() {
+  local what=$1 expected=$2
+  shift 2
+  probe put "(before)"
+  e2e_key "$@"
+  e2e_poll_equal "$E2E_LIMIT" "$expected" probe clipboard
+  e2e_expect "$what" "$E2E_LAST" "$expected"
+}
+text_is() { copied "$1" "$2" ctrl+a ctrl+c; }
+
+e2e_click $((mx + 120)) $((my + 100))  # below the one line: the caret goes to its end
+text_is "the box starts with its one line" "Memo1"
+e2e_key a l p h a space b e t a
+text_is "typing replaces the selection" "alpha beta"
+copied "Shift+Left selects back from the caret" "beta" End shift+Left shift+Left shift+Left shift+Left ctrl+c
+copied "Shift+Home selects to the line's start, Ctrl+Insert copies" "alpha beta" End shift+Home ctrl+Insert
+copied "Ctrl+Shift+Left selects a word, Ctrl+X cuts it" "beta" End ctrl+shift+Left ctrl+x
+text_is "what was cut is gone" "alpha "
+
+probe put '1\r\n2\r3\n4'
+e2e_key ctrl+End ctrl+v
+text_is "a pasted CR LF, CR and LF each make a line" 'alpha 1\r\n2\r\n3\r\n4'
+e2e_key ctrl+End ctrl+z
+text_is "Ctrl+Z takes the paste back" "alpha "
+e2e_key ctrl+End ctrl+z
+text_is "a second Ctrl+Z takes the cut back" "alpha beta"
+e2e_key ctrl+End ctrl+y
+text_is "Ctrl+Y cuts again" "alpha "
+e2e_key ctrl+End ctrl+shift+z
+text_is "Ctrl+Shift+Z pastes again" 'alpha 1\r\n2\r\n3\r\n4'
+e2e_key ctrl+End x y z
+text_is "typed at the end" 'alpha 1\r\n2\r\n3\r\n4xyz'
+e2e_key ctrl+End BackSpace BackSpace
+text_is "Backspace deletes before the caret" 'alpha 1\r\n2\r\n3\r\n4x'
+e2e_key ctrl+End ctrl+z
+text_is "a run of Backspaces is one step" 'alpha 1\r\n2\r\n3\r\n4xyz'
+e2e_key ctrl+End ctrl+z
+text_is "a run of typing is one step" 'alpha 1\r\n2\r\n3\r\n4'
+copied "Shift+Delete cuts" "4" ctrl+End shift+Home shift+Delete
+text_is "what Shift+Delete cut is gone" 'alpha 1\r\n2\r\n3\r\n'
+probe put 4
+e2e_key ctrl+End shift+Insert
+text_is "Shift+Insert pastes" 'alpha 1\r\n2\r\n3\r\n4'
+
+# The mouse: a double click selects a word, a drag selects to where the button is let go, over
+# lines too.
+probe put "(before)"
+xdotool mousemove $((mx + 4)) $((my + 6)) click --repeat 2 --delay 100 1
+e2e_key ctrl+c
+e2e_poll_equal "$E2E_LIMIT" alpha probe clipboard
+e2e_expect "a double click selects the word" "$E2E_LAST" alpha
+drag() { xdotool mousemove "$1" "$2" mousedown 1 mousemove $(($1 + 5)) "$2" mousemove "$3" "$4" mouseup 1; }
+probe put "(before)"
+drag $((mx + 1)) $((my + 6)) $((mx + 170)) $((my + 6))
+copied "a drag along the first line selects it" "alpha 1" ctrl+c
+drag $((mx + 170)) $((my + 6)) $((mx + 160)) $((my + 300))
+copied "a drag down past the text selects to its last line" '\r\n2\r\n3\r\n4' ctrl+c
+
+# The selection in the system's highlight colour (COLOR_HIGHLIGHT).
+highlight=$(probe colour 13)
+# count_in X Y W H R,G,B: the pixels of that colour in that part of the last screenshot.
+count_in() {
+  convert "$E2E_SHOT" -crop "$3x$4+$1+$2" +repage -format %c histogram:info:- | tr -d ' ' |
+    awk -F: -v c="($5)" 'index($2, c) == 1 { n += $1 } END { print n + 0 }'
+}
+highlighted() { e2e_screenshot "$E2E_SHOT"; count_in $mx $my 170 200 "$highlight"; }
+painted() { [[ $(highlighted) -gt 200 ]]; }
+e2e_key ctrl+a
+e2e_expect "all of the text selected is highlighted" "$(e2e_poll "$E2E_LIMIT" painted && echo shown)" shown
+e2e_click $((mx + 120)) $((my + 100))
+unpainted() { [[ $(highlighted) -eq 0 ]]; }
+e2e_expect "a click takes the highlight away" "$(e2e_poll "$E2E_LIMIT" unpainted && echo gone)" gone
+
+# The context menu, from a right click, Shift+F10 and the Menu key. Another process cannot read a
+# menu under Wine: its entries are told apart by their colours, the menu text's (COLOR_MENUTEXT)
+# for those enabled, the grey of disabled text (COLOR_GRAYTEXT) for the others; the separators
+# may share that grey, so menus are compared with each other.
+grey=$(probe colour 17) menu_text=$(probe colour 7)
+menu_counts=
+# Once the menu is open and painted: "GREY TEXT", its pixels of either colour.
+menu_painted() {
+  local geometry before=$menu_counts
+  geometry=$(probe menu) || return 1
+  e2e_screenshot "$E2E_SHOT"
+  menu_counts="$(count_in $geometry "$grey") $(count_in $geometry "$menu_text")"
+  [[ $menu_counts == "$before" && ${menu_counts#* } -gt 0 ]]
+}
+# menu_entries: "GREY TEXT" of the menu that opens.
+menu_entries() { menu_counts=; e2e_poll "$E2E_LIMIT" menu_painted && echo "$menu_counts"; }
+menu_closed() { ! probe menu >/dev/null; }
+xdotool mousemove $((mx + 100)) $((my + 150)) click 3
+read -r grey_unselected text_unselected < <(menu_entries)
+e2e_expect "a right click opens the menu" "$([[ ${text_unselected:-0} -gt 0 ]] && echo open)" open
+e2e_key a
+e2e_poll "$E2E_LIMIT" menu_closed
+e2e_key shift+F10
+read -r grey_selected text_selected < <(menu_entries)
+e2e_expect "Shift+F10 opens it, Cut, Copy and Delete enabled once Select All has selected the text" \
+  "$([[ ${grey_selected:-0} -lt $grey_unselected && ${text_selected:-0} -gt $text_unselected ]] && echo enabled)" enabled
+probe put "(before)"
+e2e_key c
+e2e_poll_equal "$E2E_LIMIT" 'alpha 1\r\n2\r\n3\r\n4' probe clipboard
+e2e_expect "Copy from the menu" "$E2E_LAST" 'alpha 1\r\n2\r\n3\r\n4'
+e2e_key Menu
+e2e_expect "the Menu key opens it" "$(e2e_poll "$E2E_LIMIT" probe menu >/dev/null && echo open)" open
+e2e_key d
+e2e_poll "$E2E_LIMIT" menu_closed
+xdotool mousemove $((mx + 100)) $((my + 150)) click 3
+read -r grey_empty text_empty < <(menu_entries)
+e2e_expect "Delete from the menu empties the box: Select All is disabled too" \
+  "$([[ ${grey_empty:-0} -gt $grey_unselected && ${text_empty:-0} -lt $text_unselected ]] && echo disabled)" disabled
+e2e_key u
+text_is "Undo from the menu brings the text back" 'alpha 1\r\n2\r\n3\r\n4'
+e2e_key Menu
+e2e_poll "$E2E_LIMIT" probe menu >/dev/null
+e2e_key Escape
+e2e_expect "Escape closes the menu" "$(e2e_poll "$E2E_LIMIT" menu_closed && echo closed)" closed
+e2e_key Escape
+e2e_expect "Escape in the box leaves the window open" "$(e2e_running && echo running)" running
+
+# A line longer than the box is wide wraps at a space into rows below it; it stays one line.
+long="aaaa bbbb cccc dddd eeee ffff gggg hhhh iiii jjjj kkkk llll"
+dark_below_first_row() {
+  e2e_screenshot "$E2E_SHOT"
+  convert "$E2E_SHOT" -crop "170x40+$mx+$((my + 20))" +repage -colorspace gray -threshold 50% \
+    -negate -format '%[fx:round(w*h*mean)]' info:
+}
+e2e_key ctrl+a
+e2e_key $(echo "$long" | sed 's/./& /g; s/   / space /g')
+wrapped() { [[ $(dark_below_first_row) -gt 40 ]]; }
+e2e_expect "a long line wraps into the rows below" "$(e2e_poll "$E2E_LIMIT" wrapped && echo wrapped)" wrapped
+text_is "the wrapped line is still one line" "$long"
+probe put "(before)"
+e2e_key ctrl+End shift+Home ctrl+c
+e2e_poll "$E2E_LIMIT" bash -c "[[ \$(wine '$WINE_PROBE' clipboard 2>/dev/null) != '(before)' ]]"
+row=$(probe clipboard)
+e2e_expect "Shift+Home selects the last row, words that end the line" \
+  "$([[ -n $row && $row != "$long" && " $long" == *" $row" ]] && echo row)" row
+
+e2e_wait_focus "$WID"
+e2e_key alt+F4
+e2e_wait_exit
+e2e_expect "closing the window ends the program with 0" "$E2E_STATUS" 0
+e2e_finish
