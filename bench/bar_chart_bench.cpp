@@ -24,7 +24,8 @@ QString FinalText() {
   return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// Counters: the list's text in KiB, and the resident memory the first and a second run add.
+// Counters: the list's text in KiB, and the resident memory the first and a second run add (the
+// first also makes the surface, 615 x 393 pixels of 4 bytes, 944 KiB).
 void BM_BarChartCommand(benchmark::State& state) {
   const Platform platform;
   EnterFolderWithValues(state.range(0));
@@ -56,6 +57,8 @@ void BM_BarChartCommand(benchmark::State& state) {
   state.counters["rss_growth_KiB"] = first_KiB / runs;
   state.counters["second_run_rss_growth_KiB"] = second_KiB / runs;
   state.counters["rss_growth_per_text"] = first_KiB / runs / text_KiB;
+  // The first run also makes the chart's surface; the second adds the list alone.
+  state.counters["second_run_rss_growth_per_text"] = second_KiB / runs / text_KiB;
 }
 BENCHMARK(BM_BarChartCommand)
     ->Arg(100'000)

@@ -33,9 +33,14 @@ QRect Fill(QImage& image, int64_t left, int64_t top, int64_t right, int64_t bott
 }  // namespace
 
 QImage& TCanvas::Surface() {
-  QImage* surface = owner_.Surface();
-  if (surface == nullptr) throw EInvalidOperation("Canvas does not allow drawing");
-  return *surface;
+  if (surface_ == nullptr) {
+    QImage* surface = owner_.Surface();
+    if (surface == nullptr) throw EInvalidOperation("Canvas does not allow drawing");
+    surface_ = surface;
+    width_ = surface->width();
+    height_ = surface->height();
+  }
+  return *surface_;
 }
 
 void TCanvas::FillRect(const TRect& r) {
@@ -49,7 +54,7 @@ void TCanvas::FillRect(const TRect& r) {
   owner_.SurfaceChanged(changed);
 }
 
-void TCanvas::Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+void TCanvas::DrawRectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   int64_t left = x1, right = x2, top = y1, bottom = y2;
   if (left > right) std::swap(left, right);
   if (top > bottom) std::swap(top, bottom);

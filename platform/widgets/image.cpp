@@ -14,17 +14,13 @@ TImage::TImage(QWidget* parent) : QWidget(parent), TControl(static_cast<QWidget&
   setAttribute(Qt::WA_StaticContents);
 }
 
-TCanvas& TImage::Canvas() {
-  if (!picture_) {
-    QImage surface(width(), height(), QImage::Format_RGB32);
-    if (!surface.isNull()) {
-      surface.fill(0);
-      picture_ = std::move(surface);
-      SurfaceFilled();
-      update();
-    }
-  }
-  return canvas_;
+void TImage::MakePicture() {
+  QImage surface(width(), height(), QImage::Format_RGB32);
+  if (surface.isNull()) return;
+  surface.fill(0);
+  picture_ = std::move(surface);
+  SurfaceFilled();
+  update();
 }
 
 void TImage::paintEvent(QPaintEvent* event) {

@@ -16,8 +16,12 @@ class TImage : public QWidget, public TControl, public TCanvasTarget {
   static const TControlClass Class;
   explicit TImage(QWidget* parent);
 
-  // The first request makes the surface, all black, with the control's size.
-  TCanvas& Canvas();
+  // The first request makes the surface, all black, with the control's size. Inline: the bar
+  // chart asks for it once a value.
+  TCanvas& Canvas() {
+    if (!picture_) MakePicture();
+    return canvas_;
+  }
   TRect ClientRect() const { return {0, 0, width(), height()}; }
   int32_t Height() const { return height(); }
   // The picture, or none before the first request of the canvas (or when it could not be made).
@@ -32,6 +36,7 @@ class TImage : public QWidget, public TControl, public TCanvasTarget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  void MakePicture();
   TCanvas canvas_{*this};
   std::optional<QImage> picture_;
   int rectangles_ = 0;

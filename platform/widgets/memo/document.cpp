@@ -20,19 +20,10 @@ void TMemoDocument::SetText(const QString& text) {
   for (TMemoDocumentObserver* o : observers_) o->TextReset();
 }
 
-void TMemoDocument::AppendLatin1Line(std::string_view line) {
-  const qsizetype end = store_.Length();
-  if (!pending_) {
-    pending_ = true;
-    appended_from_ = end;
-    Defer(*this);
-  }
-  store_.AppendLatin1Line(line);
-  ++revision_;
-  // A caret or anchor at the end stays at the end, as with any insertion at its place.
-  const qsizetype now = store_.Length();
-  if (caret_ == end) caret_ = now;
-  if (anchor_ == end) anchor_ = now;
+void TMemoDocument::StartAppending() {
+  pending_ = true;
+  appended_from_ = store_.Length();
+  Defer(*this);
 }
 
 void TMemoDocument::Flush() {

@@ -55,7 +55,17 @@ class TMemoDocument : private TDeferredWork {
   void SetText(const QString& text);
   // A new last line, at the very end of the text wherever the caret is, on a line of its own. It
   // is in the text at once; the observers hear of it once the command is done (see TDeferredWork).
-  void AppendLatin1Line(std::string_view line);
+  // Inline: the bar chart adds millions of lines.
+  void AppendLatin1Line(std::string_view line) {
+    const qsizetype end = store_.Length();
+    if (!pending_) StartAppending();
+    store_.AppendLatin1Line(line);
+    ++revision_;
+    // A caret or anchor at the end stays at the end, as with any insertion at its place.
+    const qsizetype now = store_.Length();
+    if (caret_ == end) caret_ = now;
+    if (anchor_ == end) anchor_ = now;
+  }
 
   // Selects from `anchor` to `caret`.
   void Select(qsizetype anchor, qsizetype caret);
@@ -71,6 +81,8 @@ class TMemoDocument : private TDeferredWork {
   void Redo();
 
  private:
+  // The first line appended since the observers last heard: they will hear once it is done.
+  void StartAppending();
   void Complete() override;
   // Appended lines are told before anything else changes.
   void Flush();

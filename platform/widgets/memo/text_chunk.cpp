@@ -126,19 +126,10 @@ void TTextChunk::AppendLatin1(std::string_view text) {
     narrow_.append(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-void TTextChunk::AppendLatin1Line(std::string_view line) {
-  const qsizetype n = static_cast<qsizetype>(line.size());
-  if (wide_) {
-    wide_text_.append(QLatin1StringView(line.data(), n));
-    wide_text_.append(u'\n');
-    return;
-  }
-  // Straight into the room the chunk has: the bar chart adds millions of lines.
-  const qsizetype old = narrow_.size();
-  narrow_.resize(old + n + 1);
-  char* out = narrow_.data() + old;
-  std::copy(line.begin(), line.end(), out);
-  out[n] = '\n';
+qsizetype TTextChunk::AppendWideLine(std::string_view line) {
+  wide_text_.append(QLatin1StringView(line.data(), static_cast<qsizetype>(line.size())));
+  wide_text_.append(u'\n');
+  return 1 + static_cast<qsizetype>(std::count(line.begin(), line.end(), '\n'));
 }
 
 void TTextChunk::Remove(qsizetype from, qsizetype n) {

@@ -21,6 +21,7 @@ class TTextChunk {
   QChar At(qsizetype i) const {
     return wide_ ? wide_text_.at(i) : QChar(static_cast<uchar>(narrow_.at(i)));
   }
+  bool EndsWithBreak() const { return !IsEmpty() && At(Size() - 1) == u'\n'; }
   // Line breaks within [from, from + n).
   qsizetype Breaks(qsizetype from, qsizetype n) const;
   qsizetype Breaks() const { return Breaks(0, Size()); }
@@ -34,8 +35,21 @@ class TTextChunk {
   void Insert(qsizetype at, QStringView text);
   void Append(const TTextChunk& text);
   void AppendLatin1(std::string_view text);
-  // `line` and a line break after it.
-  void AppendLatin1Line(std::string_view line);
+  // `line` and a line break after it; returns the line breaks added, that one and any in `line`.
+  // Inline, copying and counting in one pass: the bar chart adds millions of lines.
+  qsizetype AppendLatin1Line(std::string_view line) {
+    if (wide_) return AppendWideLine(line);
+    const qsizetype old = narrow_.size();
+    narrow_.resize(old + static_cast<qsizetype>(line.size()) + 1);
+    char* out = narrow_.data() + old;
+    qsizetype breaks = 1;
+    for (const char c : line) {
+      breaks += c == '\n';
+      *out++ = c;
+    }
+    *out = '\n';
+    return breaks;
+  }
   void Remove(qsizetype from, qsizetype n);
   // Keeps the first `n` characters and gives back the room of the rest.
   void Truncate(qsizetype n);
@@ -44,6 +58,7 @@ class TTextChunk {
 
  private:
   void Widen();
+  qsizetype AppendWideLine(std::string_view line);
 
   bool wide_ = false;
   QByteArray narrow_;  // Latin-1, while the chunk is not wide

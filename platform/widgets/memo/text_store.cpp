@@ -4,17 +4,14 @@
 
 namespace {
 
-// Large enough that ten million lines make a few thousand chunks, small enough that scanning one
-// for a line break takes microseconds.
-constexpr qsizetype kChunk = 16 * 1024;
 // Parts of a piece up to this size run together, so that typing makes one part, not one a key.
 constexpr qsizetype kSmallPart = 1024;
 
 }  // namespace
 
 TTextPiece::TTextPiece(QStringView text) {
-  for (qsizetype i = 0; i < text.size(); i += kChunk)
-    Add(TTextChunk(text.mid(i, std::min(kChunk, text.size() - i))));
+  for (qsizetype i = 0; i < text.size(); i += kTextChunk)
+    Add(TTextChunk(text.mid(i, std::min(kTextChunk, text.size() - i))));
 }
 
 void TTextPiece::Add(TTextChunk part) {
@@ -157,7 +154,7 @@ void TTextStore::Insert(qsizetype pos, QStringView text) {
   pos = std::clamp<qsizetype>(pos, 0, length_);
   const size_t k = ChunkOf(pos);
   Chunk& c = chunks_[k];
-  if (c.text.Size() + text.size() <= 2 * kChunk) {
+  if (c.text.Size() + text.size() <= 2 * kTextChunk) {
     c.text.Insert(pos - starts_[k], text);
     c.breaks += TTextChunk(text).Breaks();
     Reindex(k);
@@ -171,9 +168,9 @@ void TTextStore::Insert(qsizetype pos, QStringView text) {
 void TTextStore::Insert(qsizetype pos, const TTextPiece& piece) {
   if (piece.IsEmpty()) return;
   pos = std::clamp<qsizetype>(pos, 0, length_);
-  if (piece.Length() <= kChunk) {
+  if (piece.Length() <= kTextChunk) {
     const size_t k = ChunkOf(pos);
-    if (chunks_[k].text.Size() + piece.Length() <= 2 * kChunk) {
+    if (chunks_[k].text.Size() + piece.Length() <= 2 * kTextChunk) {
       Insert(pos, QStringView(piece.Join()));
       return;
     }
@@ -213,13 +210,13 @@ void TTextStore::Remove(qsizetype pos, qsizetype n) {
 }
 
 TTextStore::Chunk& TTextStore::RoomAtEnd(qsizetype n) {
-  if (chunks_.back().text.Size() + n > kChunk && !chunks_.back().text.IsEmpty()) {
+  if (chunks_.back().text.Size() + n > kTextChunk && !chunks_.back().text.IsEmpty()) {
     NewChunkAt(chunks_.size());
     starts_.push_back(length_);
     breaks_before_.push_back(breaks_);
   }
   Chunk& c = chunks_.back();
-  if (c.text.Capacity() < kChunk) c.text.Reserve(kChunk);
+  if (c.text.Capacity() < kTextChunk) c.text.Reserve(kTextChunk);
   return c;
 }
 
@@ -233,15 +230,14 @@ void TTextStore::AppendLatin1(std::string_view text) {
   length_ += static_cast<qsizetype>(text.size());
 }
 
-void TTextStore::AppendLatin1Line(std::string_view line) {
+void TTextStore::AppendLineAnyhow(std::string_view line) {
   const TTextChunk& last = chunks_.back().text;
   const bool broken =
       length_ == 0 || (last.IsEmpty() ? At(length_ - 1) : last.At(last.Size() - 1)) == u'\n';
   if (!broken) AppendLatin1("\n");
   const qsizetype n = static_cast<qsizetype>(line.size()) + 1;
   Chunk& c = RoomAtEnd(n);
-  c.text.AppendLatin1Line(line);
-  const qsizetype b = 1 + static_cast<qsizetype>(std::count(line.begin(), line.end(), '\n'));
+  const qsizetype b = c.text.AppendLatin1Line(line);
   c.breaks += b;
   breaks_ += b;
   length_ += n;

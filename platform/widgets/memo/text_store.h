@@ -12,6 +12,10 @@
 
 #include "platform/widgets/memo/text_chunk.h"
 
+// Large enough that ten million lines make a few thousand chunks, small enough that scanning one
+// for a line break takes microseconds.
+inline constexpr qsizetype kTextChunk = 16 * 1024;
+
 // A stretch of the text taken at one moment: shares the store's chunks until either side
 // changes them, so that the edit history keeps what an edit removed without a copy.
 class TTextPiece {
@@ -59,8 +63,21 @@ class TTextStore {
   void Remove(qsizetype pos, qsizetype n);
   // 8-bit text at the end; the same as Insert(Length(), ...) of its Latin-1 reading.
   void AppendLatin1(std::string_view text);
-  // 8-bit text as a line of its own at the end, followed by a line break.
-  void AppendLatin1Line(std::string_view line);
+  // 8-bit text as a line of its own at the end, followed by a line break. A line after a line
+  // break, with room for it in the last chunk, goes in inline: the bar chart adds millions.
+  void AppendLatin1Line(std::string_view line) {
+    Chunk& c = chunks_.back();
+    const qsizetype n = static_cast<qsizetype>(line.size()) + 1;
+    const qsizetype size = c.text.Size() + n;
+    if (size > kTextChunk || size > c.text.Capacity() || !c.text.EndsWithBreak()) {
+      AppendLineAnyhow(line);
+      return;
+    }
+    const qsizetype b = c.text.AppendLatin1Line(line);
+    c.breaks += b;
+    breaks_ += b;
+    length_ += n;
+  }
 
   // Chunks that hold a character in two bytes, of all chunks.
   size_t WideChunks() const;
@@ -85,6 +102,8 @@ class TTextStore {
   Chunk& NewChunkAt(size_t k);
   // The last chunk, or a new one after it when `n` more characters would overfill it.
   Chunk& RoomAtEnd(qsizetype n);
+  // AppendLatin1Line wherever the text ends: after a line break or not, in a new chunk or not.
+  void AppendLineAnyhow(std::string_view line);
 
   std::vector<Chunk> chunks_;
   std::vector<qsizetype> starts_;         // the first position of each chunk
