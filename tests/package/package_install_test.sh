@@ -14,17 +14,24 @@ if [[ $(id -u) -ne 0 ]]; then
   sudo -n true 2>/dev/null || { echo "FAILED: installing a package needs root or sudo"; exit 1; }
   sudo=(sudo -n)
 fi
+# The package is installed machine-wide: another build's run of this test waits here until this
+# one has removed it again, instead of removing it under this one (or failing on dpkg's lock).
+lock=/run/lock/chart-package-install
+exec 9>>"$lock" 2>/dev/null || exec 9<"$lock" || { echo "FAILED: cannot open $lock"; exit 1; }
+flock 9
 if [[ $(dpkg-query -W -f='${Status}' chart 2>/dev/null) == "install ok installed" ]]; then
   echo "chart is installed on this machine already: not touching it"
   exit 77
 fi
 
 source "$here/../e2e/harness.sh"
-remove() { "${sudo[@]}" apt-get remove -y -qq chart >/dev/null 2>&1; }
+# Someone else's apt or dpkg run (an installation of packages) holds dpkg's lock for a while.
+apt=("${sudo[@]}" apt-get -o DPkg::Lock::Timeout="$E2E_LIMIT")
+remove() { "${apt[@]}" remove -y -qq chart >/dev/null 2>&1; }
 trap 'remove; e2e_cleanup' EXIT
 
 export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get install -y -qq --no-install-recommends "$deb" >"$E2E_TMP/apt.log" 2>&1
+"${apt[@]}" install -y -qq --no-install-recommends "$deb" >"$E2E_TMP/apt.log" 2>&1
 status=$?
 e2e_expect "apt-get installs the package" "$status" 0
 [[ $status -eq 0 ]] || { cat "$E2E_TMP/apt.log"; e2e_finish; exit; }
