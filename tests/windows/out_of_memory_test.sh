@@ -52,7 +52,7 @@ for case in "256 Cancel" "320 OK"; do
       "$(e2e_poll "$E2E_LIMIT" lines_shown && echo shown)" shown
     ((run == 2)) && [[ $answer == Cancel ]] && break
     wine_answer chart Return
-    e2e_wait_window_gone chart
+    wine_wait_dialog_gone chart
     e2e_expect "$limit MiB, click $run: OK closes the dialog" "$?" 0
     e2e_expect "$limit MiB, click $run: OK goes on" "$(e2e_running && echo running)" running
   done
