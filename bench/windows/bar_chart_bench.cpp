@@ -10,6 +10,8 @@
 #include "bench/work_dir.h"
 #include "mainwindow/form1.h"
 #include "platform/widgets/application.h"
+#include "platform/widgets/win32/button.h"
+#include "platform/widgets/win32/form.h"
 #include "textfile/text_file.h"
 
 namespace {
@@ -35,14 +37,14 @@ double BarChartCommand(const std::string& name, long count) {
   application.Initialize();
   TForm1* form = nullptr;
   application.CreateForm(form);
-  form->Show();
-  const HWND window = static_cast<HWND>(form->Handle());
+  form->Window().Show();
+  const HWND window = static_cast<HWND>(form->Window().Handle());
   PaintPending(window);
   const long before = WorkingSetKiB();
   const double start = Now();
   // What the system sends the window when the button is clicked.
   SendMessageW(window, WM_COMMAND, MAKEWPARAM(0, BN_CLICKED),
-               reinterpret_cast<LPARAM>(form->Nakresli_graf->Handle()));
+               reinterpret_cast<LPARAM>(WindowOf(*form->Nakresli_graf).Handle()));
   PaintPending(window);
   const double elapsed = MillisecondsSince(start);
   const double text = TextKiB();

@@ -1,16 +1,12 @@
-// The drawing surface of an image control and its tools: a solid fill (Brush) and a one-pixel
-// solid outline (Pen). Rectangles cover left <= x < right, top <= y < bottom; whatever falls
-// outside the surface is clipped.
+// What a canvas draws on, on Qt: the image control's picture, an image of the toolkit in memory.
 #pragma once
 
-#include <cstdint>
-
-#include "platform/widgets/canvas_tools.h"
+#include "platform/widgets/canvas.h"
 
 class QImage;
 class QRect;
 
-// What a canvas draws on, and is told what was drawn: the image control implements it.
+// The image control implements it, and is told what was drawn.
 class TCanvasTarget {
  public:
   // The surface, or nullptr when none could be made.
@@ -24,22 +20,4 @@ class TCanvasTarget {
 
  protected:
   ~TCanvasTarget() = default;
-};
-
-class TCanvas {
- public:
-  explicit TCanvas(TCanvasTarget& owner) : owner_(owner) {}
-
-  TBrush Brush;
-  TPen Pen;
-
-  // Every pixel of the rectangle gets the fill colour.
-  void FillRect(const TRect& rect);
-  // Corners in either order: the border pixels with the outline, the inner ones with the fill.
-  void Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
-
- private:
-  // The surface to draw on; raises EInvalidOperation when none could be made.
-  QImage& Surface();
-  TCanvasTarget& owner_;
 };

@@ -1,4 +1,4 @@
-#include "platform/widgets/win32/application.h"
+#include "platform/widgets/application.h"
 
 #include <windows.h>
 // after windows.h, which it needs
@@ -11,10 +11,15 @@
 #include "platform/os/signals.h"
 #include "platform/widgets/click_delivery.h"
 #include "platform/widgets/deferred_work.h"
+#include "platform/widgets/error_dialog.h"
 #include "platform/widgets/failure.h"
 #include "platform/widgets/title.h"
+#include "platform/widgets/win32/form.h"
 
 TApplication* Application = nullptr;
+
+// The system keeps what its windows need: there is nothing to start.
+class TWindowSystem {};
 
 namespace {
 
@@ -55,20 +60,26 @@ void TApplication::Initialize() {
   // The system's buttons and edit box in the visual style the manifest asks for.
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
   InitCommonControlsEx(&controls);
+  MakeErrorDialog();
   initialized_ = true;
+}
+
+// The message box needs nothing made ahead: the system keeps what it shows.
+void TApplication::MakeErrorDialog() {
+  if (error_dialog_ == nullptr) error_dialog_ = std::make_unique<TErrorDialog>();
 }
 
 void TApplication::Adopt(std::unique_ptr<TForm> form) {
   if (main_form_ == nullptr) {
     main_form_ = form.get();
     // Closing the main window ends the program.
-    main_form_->OnCloseRequest = [this] { Terminate(); };
+    main_form_->Window().OnCloseRequest = [this] { Terminate(); };
   }
   components_.push_back(std::move(form));
 }
 
 void TApplication::Run() {
-  if (main_form_ != nullptr) main_form_->Show();
+  if (main_form_ != nullptr) main_form_->Window().Show();
   MSG message;
   while (!terminated_) {
     const BOOL got = GetMessageW(&message, nullptr, 0, 0);
@@ -76,7 +87,7 @@ void TApplication::Run() {
     // The dialog manager gives the window its keys: Tab and the arrows move the focus, Space
     // presses the focused button.
     const HWND top = GetAncestor(message.hwnd, GA_ROOT);
-    if (main_form_ != nullptr && top == static_cast<HWND>(main_form_->Handle()) &&
+    if (main_form_ != nullptr && top == static_cast<HWND>(main_form_->Window().Handle()) &&
         IsDialogMessageW(top, &message))
       continue;
     TranslateMessage(&message);
@@ -123,9 +134,11 @@ void TApplication::ShowException(const std::string& raw) {
   if (messages_off_) return;
   if (!initialized_ || terminated_) return;
   const std::string text = ErrorDialogText(raw);
-  HWND owner = GetActiveWindow();
-  if (owner == nullptr && main_form_ != nullptr) owner = static_cast<HWND>(main_form_->Handle());
-  if (error_dialog_.Show(owner, Title(), text) == TDialogAnswer::Ok) return;
+  // Over the active window, or else over the main window.
+  const TForm* owner = main_form_;
+  for (const std::unique_ptr<TForm>& form : components_)
+    if (form->Window().Handle() == GetActiveWindow()) owner = form.get();
+  if (error_dialog_->Show(owner, Title(), text) == TDialogAnswer::Ok) return;
   messages_off_ = true;
   Terminate();
 }

@@ -1,23 +1,23 @@
-// A window built from its description, through its class's tables (form_class.h): a top-level
-// window of the program's own window class, its Width and Height those of the client area.
+// A form's window on Windows: a top-level window of the program's own window class "TForm",
+// which owns the form's controls.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
 
-#include "platform/widgets/form_class.h"
+#include "platform/widgets/form.h"
 #include "platform/widgets/win32/control.h"
 
-class TForm : public TControl {
+class TFormWindow {
  public:
-  TForm();
-  ~TForm() override;
-  TForm(const TForm&) = delete;
-  TForm& operator=(const TForm&) = delete;
+  TFormWindow();
+  ~TFormWindow();
+  TFormWindow(const TFormWindow&) = delete;
+  TFormWindow& operator=(const TFormWindow&) = delete;
 
-  void SetProperty(const StreamProperty& property) override;
-  TWindowHandle Handle() const override { return window_; }
+  TWindowHandle Handle() const { return window_; }
 
   // Keeps a control made for this window until the window goes.
   template <class C>
@@ -32,6 +32,8 @@ class TForm : public TControl {
   void ApplyTabOrder();
   // The font the window's controls write with.
   void* Font() const { return font_; }
+  // The client area's top-left corner at the bounds' Left, Top, its size theirs.
+  void Place(const TBounds& bounds);
 
   // Shows the window and gives it the focus.
   void Show();
@@ -40,9 +42,6 @@ class TForm : public TControl {
 
   // The window procedure's work; `handled` false leaves the message to the system.
   intptr_t Message(unsigned message, uintptr_t wparam, intptr_t lparam, bool& handled);
-
- protected:
-  void BoundsChanged() override;
 
  private:
   TControl* ControlOf(TWindowHandle window) const;

@@ -7,10 +7,12 @@
 #include "platform/widgets/win32/form.h"
 
 const TControlClass TImage::Class = {
-    "TImage", [](TForm& owner) -> TControl& { return owner.Own(std::make_unique<TImage>(owner)); }};
+    "TImage", [](TForm& owner) -> TControl& {
+      return owner.Window().Own(std::make_unique<TImageWindow>(owner));
+    }};
 
 // A 32-bit top-down bitmap selected into a memory context; the system makes it all zero: black.
-struct TImage::TPicture {
+struct TImageWindow::TPicture {
   HDC dc = nullptr;
   HBITMAP bitmap = nullptr;
   HGDIOBJ previous = nullptr;
@@ -39,11 +41,12 @@ struct TImage::TPicture {
   bool Made() const { return previous != nullptr; }
 };
 
-TImage::TImage(TForm& owner) : owner_(owner) {}
+TImageWindow::TImageWindow(TForm& owner)
+    : TWindowControl(static_cast<TCanvasTarget&>(*this)), owner_(owner) {}
 
-TImage::~TImage() = default;
+TImageWindow::~TImageWindow() = default;
 
-TCanvas& TImage::Canvas() {
+void TImageWindow::MakePicture() {
   if (!picture_ && Bounds().width > 0 && Bounds().height > 0) {
     auto picture = std::make_unique<TPicture>(Bounds().width, Bounds().height);
     if (picture->Made()) {
@@ -51,21 +54,33 @@ TCanvas& TImage::Canvas() {
       SurfaceChanged(ClientRect());
     }
   }
+}
+
+TCanvas& TImage::Canvas() {
+  WindowOf(*this).MakePicture();
   return canvas_;
 }
 
-void* TImage::DrawingContext() {
+TRect TImage::ClientRect() const {
+  return {0, 0, Bounds().width, Bounds().height};
+}
+
+int32_t TImage::Height() const {
+  return Bounds().height;
+}
+
+void* TImageWindow::DrawingContext() {
   return picture_ ? picture_->dc : nullptr;
 }
 
-void TImage::SurfaceChanged(const TRect& area) {
+void TImageWindow::SurfaceChanged(const TRect& area) {
   const TBounds& b = Bounds();
   const RECT r{b.left + std::max(area.Left, 0), b.top + std::max(area.Top, 0),
                b.left + std::min(area.Right, b.width), b.top + std::min(area.Bottom, b.height)};
-  InvalidateRect(static_cast<HWND>(owner_.Handle()), &r, FALSE);
+  InvalidateRect(static_cast<HWND>(owner_.Window().Handle()), &r, FALSE);
 }
 
-void TImage::Paint(void* dc, const TBounds& area) {
+void TImageWindow::Paint(void* dc, const TBounds& area) {
   if (!picture_) return;
   const TBounds& b = Bounds();
   const int left = std::max(area.left, b.left), top = std::max(area.top, b.top);

@@ -15,7 +15,9 @@
 #include "platform/widgets/win32/window_text.h"
 
 const TControlClass TMemo::Class = {
-    "TMemo", [](TForm& owner) -> TControl& { return owner.Own(std::make_unique<TMemo>(owner)); }};
+    "TMemo", [](TForm& owner) -> TControl& {
+      return owner.Window().Own(std::make_unique<TMemoWindow>(owner));
+    }};
 
 namespace {
 
@@ -32,7 +34,7 @@ LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wparam, LPARAM lpar
     SetWindowLongPtrW(
         window, GWLP_USERDATA,
         reinterpret_cast<LONG_PTR>(reinterpret_cast<const CREATESTRUCTW*>(lparam)->lpCreateParams));
-  auto* memo = reinterpret_cast<TMemo*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  auto* memo = reinterpret_cast<TMemoWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
   if (memo == nullptr) return DefWindowProcW(window, message, wparam, lparam);
   try {
     return memo->Message(window, message, wparam, lparam);
@@ -83,11 +85,11 @@ class TMeasure {
 
 }  // namespace
 
-TMemo::TMemo(TForm& owner) : font_(owner.Font()) {
+TMemoWindow::TMemoWindow(TForm& owner) : font_(owner.Window().Font()) {
   RegisterOnce();
-  window_ =
-      CreateWindowExW(WS_EX_CLIENTEDGE, kWindowClass, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, 0,
-                      0, 0, Window(owner.Handle()), nullptr, GetModuleHandleW(nullptr), this);
+  window_ = CreateWindowExW(WS_EX_CLIENTEDGE, kWindowClass, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP,
+                            0, 0, 0, 0, Window(owner.Window().Handle()), nullptr,
+                            GetModuleHandleW(nullptr), this);
   if (window_ == nullptr) throw Exception("Error creating window");
   TMeasure measure(Window(window_), static_cast<HFONT>(font_));
   TEXTMETRICW metrics{};
@@ -95,13 +97,13 @@ TMemo::TMemo(TForm& owner) : font_(owner.Font()) {
     row_height_ = std::max<int>(1, metrics.tmHeight);
 }
 
-TMemo::~TMemo() {
+TMemoWindow::~TMemoWindow() {
   Withdraw(*this);
   // The window goes with its parent, later: it must not reach this object any more.
   if (window_ != nullptr) SetWindowLongPtrW(Window(window_), GWLP_USERDATA, 0);
 }
 
-void TMemo::SetProperty(const StreamProperty& p) {
+void TMemoWindow::SetProperty(const StreamProperty& p) {
   if (!SameName(p.name, "Lines.Strings")) {
     TControl::SetProperty(p);
     return;
@@ -120,7 +122,8 @@ void TMemo::SetProperty(const StreamProperty& p) {
 }
 
 void TMemoLines::Append(std::string_view line) {
-  TLineStore& lines = memo_.lines_;
+  TMemoWindow& memo = WindowOf(memo_);
+  TLineStore& lines = memo.lines_;
   // A command adds millions of short lines: they are widened in place.
   wchar_t buffer[32];
   std::wstring longer;
@@ -137,22 +140,22 @@ void TMemoLines::Append(std::string_view line) {
     lines.Replace(0, wide);
   else
     lines.Append(wide);
-  if (!memo_.deferred_) Defer(memo_);
-  memo_.deferred_ = true;
+  if (!memo.deferred_) Defer(memo);
+  memo.deferred_ = true;
 }
 
-void TMemo::Complete() {
+void TMemoWindow::Complete() {
   deferred_ = false;
   InvalidateRect(Window(window_), nullptr, FALSE);
 }
 
-size_t TMemo::Rows() const {
+size_t TMemoWindow::Rows() const {
   RECT r{};
   GetClientRect(Window(window_), &r);
   return static_cast<size_t>(std::max<LONG>(1, (r.bottom - 2 * kMargin) / row_height_));
 }
 
-int TMemo::XOf(std::wstring_view line, size_t column) const {
+int TMemoWindow::XOf(std::wstring_view line, size_t column) const {
   TMeasure measure(Window(window_), static_cast<HFONT>(font_));
   SIZE size{};
   if (column > 0 && measure.Dc() != nullptr)
@@ -161,7 +164,7 @@ int TMemo::XOf(std::wstring_view line, size_t column) const {
 }
 
 // The column whose left edge is nearest to `x`.
-int TMemo::ColumnAt(std::wstring_view line, int x) const {
+int TMemoWindow::ColumnAt(std::wstring_view line, int x) const {
   TMeasure measure(Window(window_), static_cast<HFONT>(font_));
   if (measure.Dc() == nullptr || line.empty()) return 0;
   std::vector<int> edges(line.size());
@@ -177,14 +180,14 @@ int TMemo::ColumnAt(std::wstring_view line, int x) const {
   return static_cast<int>(line.size());
 }
 
-void TMemo::PlaceCaret() {
+void TMemoWindow::PlaceCaret() {
   if (!focused_) return;
   const int y = kMargin + static_cast<int>(line_ - std::min(line_, top_)) * row_height_;
   const bool in_view = line_ >= top_ && line_ < top_ + Rows();
   SetCaretPos(in_view ? XOf(lines_.Line(line_), column_) : -100, in_view ? y : -100);
 }
 
-void TMemo::CaretMoved() {
+void TMemoWindow::CaretMoved() {
   const size_t rows = Rows();
   if (line_ < top_) top_ = line_;
   if (line_ >= top_ + rows) top_ = line_ - rows + 1;
@@ -192,7 +195,7 @@ void TMemo::CaretMoved() {
   PlaceCaret();
 }
 
-void TMemo::Scroll(long long rows) {
+void TMemoWindow::Scroll(long long rows) {
   const size_t rows_in_view = Rows();
   const size_t last_top = lines_.Count() > rows_in_view ? lines_.Count() - rows_in_view : 0;
   const long long top = std::clamp<long long>(static_cast<long long>(top_) + rows, 0,
@@ -202,7 +205,7 @@ void TMemo::Scroll(long long rows) {
   PlaceCaret();
 }
 
-void TMemo::Key(unsigned key) {
+void TMemoWindow::Key(unsigned key) {
   const bool control = Held(VK_CONTROL);
   const size_t last = lines_.Count() - 1, page = std::max<size_t>(1, Rows() - 1);
   const size_t length = lines_.Line(line_).size();
@@ -258,7 +261,7 @@ void TMemo::Key(unsigned key) {
   CaretMoved();
 }
 
-void TMemo::Character(wchar_t c) {
+void TMemoWindow::Character(wchar_t c) {
   std::wstring text(lines_.Line(line_));
   column_ = std::min(column_, text.size());
   if (c == L'\r') {
@@ -286,7 +289,7 @@ void TMemo::Character(wchar_t c) {
   CaretMoved();
 }
 
-void TMemo::Click(int x, int y) {
+void TMemoWindow::Click(int x, int y) {
   SetFocus(Window(window_));
   const size_t row = static_cast<size_t>(std::max(0, y - kMargin) / row_height_);
   line_ = std::min(lines_.Count() - 1, top_ + row);
@@ -294,7 +297,7 @@ void TMemo::Click(int x, int y) {
   CaretMoved();
 }
 
-void TMemo::Paint() {
+void TMemoWindow::Paint() {
   PAINTSTRUCT paint;
   const HDC dc = BeginPaint(Window(window_), &paint);
   if (dc == nullptr) return;
@@ -315,8 +318,8 @@ void TMemo::Paint() {
   EndPaint(Window(window_), &paint);
 }
 
-long long TMemo::Message(TWindowHandle handle, unsigned message, unsigned long long wparam,
-                         long long lparam) {
+long long TMemoWindow::Message(TWindowHandle handle, unsigned message, unsigned long long wparam,
+                               long long lparam) {
   // Its first messages come before CreateWindowExW has returned the handle.
   window_ = handle;
   const HWND window = Window(handle);

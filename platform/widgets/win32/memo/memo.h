@@ -7,33 +7,19 @@
 #include <string_view>
 
 #include "platform/widgets/deferred_work.h"
+#include "platform/widgets/memo.h"
 #include "platform/widgets/win32/control.h"
 #include "platform/widgets/win32/memo/line_store.h"
 
-class TMemo;
-
-// The text box's lines.
-class TMemoLines {
+class TMemoWindow : public TWindowControl<TMemo>, private TDeferredWork {
  public:
-  explicit TMemoLines(TMemo& memo) : memo_(memo) {}
-  // A new last line, at the very end of the text wherever the caret is, on a line of its own.
-  void Append(std::string_view line);
-
- private:
-  TMemo& memo_;
-};
-
-class TMemo : public TControl, private TDeferredWork {
- public:
-  static const TControlClass Class;
-  explicit TMemo(TForm& owner);
-  ~TMemo() override;
-  TMemo(const TMemo&) = delete;
-  TMemo& operator=(const TMemo&) = delete;
+  explicit TMemoWindow(TForm& owner);
+  ~TMemoWindow() override;
+  TMemoWindow(const TMemoWindow&) = delete;
+  TMemoWindow& operator=(const TMemoWindow&) = delete;
 
   void SetProperty(const StreamProperty& property) override;
   TWindowHandle Handle() const override { return window_; }
-  TMemoLines Lines() { return TMemoLines(*this); }
 
   // The window procedure's work; the procedure itself stops what it raises.
   long long Message(TWindowHandle window, unsigned message, unsigned long long wparam,
@@ -64,3 +50,7 @@ class TMemo : public TControl, private TDeferredWork {
   bool focused_ = false;
   bool deferred_ = false;  // registered as deferred work
 };
+
+inline TMemoWindow& WindowOf(TMemo& memo) {
+  return static_cast<TMemoWindow&>(memo);
+}
