@@ -212,14 +212,23 @@ int TMemo::TextWidth() const {
 
 std::vector<size_t> TMemo::RowStarts(size_t index) const {
   const std::wstring_view line = text_.Lines().Line(index);
+  if (line.empty()) return {0};
+  const uint64_t revision = text_.Lines().Revision();
+  const int width = TextWidth();
+  TRowCache& c = row_cache_;
+  if (c.line == index && c.revision == revision && c.width == width) return c.starts;
   TMeasure measure(Window(window_), static_cast<HFONT>(font_));
-  if (measure.Dc() == nullptr || line.empty()) return {0};
+  if (measure.Dc() == nullptr) return {0};
   std::vector<int> edges(line.size());
   SIZE size{};
   int fit = 0;
   GetTextExtentExPointW(measure.Dc(), line.data(), static_cast<int>(line.size()), INT_MAX, &fit,
                         edges.data(), &size);
-  return ::RowStarts(line, edges, TextWidth());
+  c.starts = ::RowStarts(line, edges, width);
+  c.line = index;
+  c.revision = revision;
+  c.width = width;
+  return c.starts;
 }
 
 TMemo::TRow TMemo::RowOf(TTextPlace place) const {

@@ -6,6 +6,7 @@
 
 #include <compare>
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -111,6 +112,14 @@ class TMemo : public TControl, public TMemoView, private TDeferredWork {
   TWindowHandle window_ = nullptr;
   void* font_ = nullptr;
   int row_height_ = 16;
+  // The rows of the line last measured: walking a long line row by row measures it once.
+  struct TRowCache {
+    size_t line = SIZE_MAX;
+    uint64_t revision = 0;
+    int width = 0;
+    std::vector<size_t> starts;
+  };
+  mutable TRowCache row_cache_;
   TMemoText text_;
   TRow top_;           // the first row in view
   int wanted_x_ = -1;  // where Up and Down keep the caret, -1 for where it stands
