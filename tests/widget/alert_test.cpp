@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "platform/widgets/accessibility.h"
+#include "platform/widgets/qt/accessibility.h"
 #include "platform/widgets/error_dialog.h"
 #include "tests/widget/dialog_probe.h"
 

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "mainwindow/form1.h"
-#include "platform/widgets/accessibility.h"
+#include "platform/widgets/qt/accessibility.h"
 #include "platform/widgets/form_reader.h"
 #include "tests/support/lock_holder.h"
 #include "tests/support/temp_dir.h"

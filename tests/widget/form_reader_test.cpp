@@ -6,7 +6,7 @@
 #include "platform/widgets/button.h"
 #include "platform/widgets/form_reader.h"
 #include "platform/widgets/image.h"
-#include "platform/widgets/memo/memo.h"
+#include "platform/widgets/qt/memo/memo.h"
 
 namespace {
 

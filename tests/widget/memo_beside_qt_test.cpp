@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/widgets/memo/memo.h"
+#include "platform/widgets/qt/memo/memo.h"
 
 namespace {
 

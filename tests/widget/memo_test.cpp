@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/widgets/accessibility.h"
+#include "platform/widgets/qt/accessibility.h"
 #include "platform/widgets/deferred_work.h"
-#include "platform/widgets/memo/memo.h"
-#include "platform/widgets/memo/view_metrics.h"
+#include "platform/widgets/qt/memo/memo.h"
+#include "platform/widgets/qt/memo/view_metrics.h"
 
 namespace {
 
