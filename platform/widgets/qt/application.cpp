@@ -15,17 +15,18 @@
 #include "platform/os/executable.h"
 #include "platform/os/resources.h"
 #include "platform/os/signals.h"
-#include "platform/widgets/qt/accessibility.h"
 #include "platform/widgets/click_delivery.h"
 #include "platform/widgets/deferred_work.h"
 #include "platform/widgets/error_dialog.h"
 #include "platform/widgets/failure.h"
+#include "platform/widgets/qt/accessibility.h"
+#include "platform/widgets/qt/form.h"
 #include "platform/widgets/qt/icon_group.h"
-#include "platform/widgets/title.h"
 #include "platform/widgets/qt/x11/display_connection.h"
 #include "platform/widgets/qt/x11/empty_window_class.h"
 #include "platform/widgets/qt/x11/foreign_destroy.h"
 #include "platform/widgets/qt/x11/key_repeat.h"
+#include "platform/widgets/title.h"
 
 TApplication* Application = nullptr;
 
@@ -45,6 +46,29 @@ class TPlatform : public QApplication {
     }
   }
 };
+
+}  // namespace
+
+// The toolkit's application object, and the command line it is started with, which it keeps
+// referring to.
+class TWindowSystem {
+ public:
+  explicit TWindowSystem(std::vector<std::string> args) : args_(std::move(args)) {
+    for (std::string& a : args_) argv_.push_back(a.data());
+    argv_.push_back(nullptr);
+    argc_ = static_cast<int>(args_.size());
+    platform_ = std::make_unique<TPlatform>(argc_, argv_.data());
+  }
+  QApplication& Platform() const { return *platform_; }
+
+ private:
+  std::vector<std::string> args_;
+  std::vector<char*> argv_;
+  int argc_ = 0;
+  std::unique_ptr<TPlatform> platform_;
+};
+
+namespace {
 
 bool platform_started = false;
 QtMessageHandler qt_handler = nullptr;  // Qt's own, for the messages the user asked to see
@@ -149,7 +173,7 @@ TApplication::~TApplication() {
   error_dialog_.reset();
   // Closing the window system is not losing it.
   ForgetDisplayConnection();
-  platform_.reset();
+  window_system_.reset();
   platform_started = false;
   if (Application == this) {
     SetClickHooks({});
@@ -162,16 +186,14 @@ void TApplication::Initialize() {
   // WM_CLASS is made of the instance name (-name) and the application name. Qt fills an empty
   // application name, and with it an empty caption, from the program's name, so that is the
   // title too: an empty title stays empty.
-  args_ = {title_, "-name", title_};
-  for (std::string& a : args_) argv_.push_back(a.data());
-  argv_.push_back(nullptr);
-  argc_ = static_cast<int>(args_.size());
-  platform_ = std::make_unique<TPlatform>(argc_, argv_.data());
-  WatchDisplayConnection(*platform_);
+  window_system_ =
+      std::make_unique<TWindowSystem>(std::vector<std::string>{title_, "-name", title_});
+  QApplication& platform = window_system_->Platform();
+  WatchDisplayConnection(platform);
   platform_started = true;
   QApplication::setApplicationName(QString::fromStdString(title_));
-  if (title_.empty()) KeepWindowClassEmpty(*platform_);
-  AskForDetectableKeyRepeat(*platform_);
+  if (title_.empty()) KeepWindowClassEmpty(platform);
+  AskForDetectableKeyRepeat(platform);
   QGuiApplication::setDesktopFileName(QString::fromStdString(desktop_file_name_));
   QGuiApplication::setQuitOnLastWindowClosed(false);
   InstallAccessibility();
@@ -222,10 +244,10 @@ class TAfterFirstPaint : public QObject {
 void TApplication::Adopt(std::unique_ptr<TForm> form) {
   if (main_form_ == nullptr) {
     main_form_ = form.get();
-    new TTerminateOnClose(*main_form_, *this);  // owned by the window
+    new TTerminateOnClose(main_form_->Window(), *this);  // owned by the window
   }
-  form->winId();  // the native window exists from here on, still hidden
-  CloseWhenDestroyedElsewhere(*form);
+  form->Window().winId();  // the native window exists from here on, still hidden
+  CloseWhenDestroyedElsewhere(form->Window());
   components_.push_back(std::move(form));
 }
 
@@ -233,9 +255,9 @@ void TApplication::Run() {
   if (main_form_ != nullptr) {
     // The error dialog is made once, ahead of any failure it may report, but after the window's
     // first frame: its icon is looked up in the desktop's icon theme, which takes a while.
-    new TAfterFirstPaint(*main_form_, [this] { MakeErrorDialog(); });
-    main_form_->show();
-    main_form_->activateWindow();
+    new TAfterFirstPaint(main_form_->Window(), [this] { MakeErrorDialog(); });
+    main_form_->Window().show();
+    main_form_->Window().activateWindow();
   }
   while (!terminated_) QApplication::exec();
 }
@@ -289,8 +311,10 @@ void TApplication::ShowException(const std::string& raw) {
   if (messages_off_) return;
   if (!initialized_ || terminated_) return;
   const std::string text = ErrorDialogText(raw);
-  QWidget* owner = QApplication::activeWindow();
-  if (owner == nullptr) owner = main_form_;
+  // Over the active window, or else over the main window.
+  const TForm* owner = main_form_;
+  for (const std::unique_ptr<TForm>& form : components_)
+    if (&form->Window() == QApplication::activeWindow()) owner = form.get();
   MakeErrorDialog();
   if (error_dialog_->Show(owner, Title(), text) == TDialogAnswer::Ok) return;
   messages_off_ = true;

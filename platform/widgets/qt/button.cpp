@@ -1,32 +1,25 @@
-#include "platform/widgets/button.h"
+#include "platform/widgets/qt/button.h"
 
 #include <QKeyEvent>
 
 #include "platform/widgets/click_delivery.h"
-#include "platform/widgets/form.h"
+#include "platform/widgets/qt/form.h"
 
 const TControlClass TButton::Class = {
-    "TButton", [](TForm& owner) -> TControl& { return *new TButton(&owner); }};
+    "TButton", [](TForm& owner) -> TControl& { return *new TButtonWidget(&owner.Window()); }};
 
-TButton::TButton(QWidget* parent) : QPushButton(parent), TControl(static_cast<QWidget&>(*this)) {
+TButtonWidget::TButtonWidget(QWidget* parent) : TWidgetControl(parent) {
   setAutoDefault(false);
   setDefault(false);
   setFocusPolicy(Qt::StrongFocus);
   connect(this, &QAbstractButton::clicked, this, [this] { DeliverClick(OnClick, this); });
 }
 
-void TButton::SetProperty(const StreamProperty& p) {
+void TButtonWidget::SetProperty(const StreamProperty& p) {
   if (SameName(p.name, "Caption"))
     setText(QString::fromStdString(TextOf(p)));
   else
     TControl::SetProperty(p);
-}
-
-void TButton::SetEvent(const std::string& name, TNotifyEvent handler) {
-  if (SameName(name, "OnClick"))
-    OnClick = handler;
-  else
-    TControl::SetEvent(name, handler);
 }
 
 namespace {
@@ -40,7 +33,7 @@ bool IsEnter(const QKeyEvent& e) {
 
 // The focused button acts as the window's default button: Enter runs it when released. Arrow
 // keys walk the tab order.
-void TButton::keyPressEvent(QKeyEvent* e) {
+void TButtonWidget::keyPressEvent(QKeyEvent* e) {
   if (IsEnter(*e)) {
     if (!e->isAutoRepeat()) {
       enter_down_ = true;
@@ -68,7 +61,7 @@ void TButton::keyPressEvent(QKeyEvent* e) {
   }
 }
 
-void TButton::keyReleaseEvent(QKeyEvent* e) {
+void TButtonWidget::keyReleaseEvent(QKeyEvent* e) {
   if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && enter_down_) {
     e->accept();
     if (e->isAutoRepeat()) return;
@@ -80,7 +73,7 @@ void TButton::keyReleaseEvent(QKeyEvent* e) {
   QPushButton::keyReleaseEvent(e);
 }
 
-void TButton::focusOutEvent(QFocusEvent* e) {
+void TButtonWidget::focusOutEvent(QFocusEvent* e) {
   if (enter_down_) {
     enter_down_ = false;
     setDown(false);

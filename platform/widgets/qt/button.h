@@ -3,17 +3,14 @@
 
 #include <QPushButton>
 
-#include "platform/widgets/control.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/qt/control.h"
 
-class TButton : public QPushButton, public TControl {
+class TButtonWidget : public TWidgetControl<QPushButton, TButton> {
  public:
-  static const TControlClass Class;
-  explicit TButton(QWidget* parent);
-
-  TNotifyEvent OnClick;
+  explicit TButtonWidget(QWidget* parent);
 
   void SetProperty(const StreamProperty& property) override;
-  void SetEvent(const std::string& name, TNotifyEvent handler) override;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -23,3 +20,7 @@ class TButton : public QPushButton, public TControl {
  private:
   bool enter_down_ = false;
 };
+
+inline TButtonWidget& WidgetOf(TButton& button) {
+  return static_cast<TButtonWidget&>(button);
+}

@@ -1,4 +1,4 @@
-#include "platform/widgets/canvas.h"
+#include "platform/widgets/qt/canvas.h"
 
 #include <QImage>
 
@@ -30,21 +30,18 @@ QRect Fill(QImage& image, int64_t left, int64_t top, int64_t right, int64_t bott
                QPoint(static_cast<int>(right - 1), static_cast<int>(bottom - 1)));
 }
 
-}  // namespace
-
-QImage& TCanvas::Surface() {
-  if (surface_ == nullptr) {
-    QImage* surface = owner_.Surface();
-    if (surface == nullptr) throw EInvalidOperation("Canvas does not allow drawing");
-    surface_ = surface;
-    width_ = surface->width();
-    height_ = surface->height();
-  }
-  return *surface_;
+// The surface to draw on; raises EInvalidOperation when none could be made.
+QImage& SurfaceOf(TCanvasTarget& owner) {
+  QImage* surface = owner.Surface();
+  if (surface == nullptr) throw EInvalidOperation("Canvas does not allow drawing");
+  return *surface;
 }
 
+}  // namespace
+
 void TCanvas::FillRect(const TRect& r) {
-  QImage& surface = Surface();
+  QImage& surface = SurfaceOf(owner_);
+  Sized(surface.width(), surface.height());
   const QRect changed = Fill(surface, r.Left, r.Top, r.Right, r.Bottom, Brush.Color);
   if (changed.isEmpty()) return;
   if (changed == surface.rect())
@@ -58,7 +55,8 @@ void TCanvas::DrawRectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   int64_t left = x1, right = x2, top = y1, bottom = y2;
   if (left > right) std::swap(left, right);
   if (top > bottom) std::swap(top, bottom);
-  QImage& surface = Surface();
+  QImage& surface = SurfaceOf(owner_);
+  Sized(surface.width(), surface.height());
   if (left >= right || top >= bottom) return;
   const QRect changed = Fill(surface, left, top, right, bottom, Pen.Color);
   Fill(surface, left + 1, top + 1, right - 1, bottom - 1, Brush.Color);

@@ -9,6 +9,7 @@
 #include <QWindow>
 
 #include "platform/widgets/qt/alert_dialog.h"
+#include "platform/widgets/qt/form.h"
 
 namespace {
 
@@ -18,8 +19,15 @@ QString Latin1(const std::string& s) {
 
 }  // namespace
 
-TErrorDialog::TErrorDialog() : dialog_(std::make_unique<TAlertDialog>(nullptr)) {
-  QDialog& dialog = *dialog_;
+// A dialog of our own, and the label and button it is told through.
+struct TErrorDialog::TParts {
+  TAlertDialog dialog{nullptr};
+  QLabel* message = nullptr;
+  QPushButton* ok = nullptr;
+};
+
+TErrorDialog::TErrorDialog() : parts_(std::make_unique<TParts>()) {
+  QDialog& dialog = parts_->dialog;
   dialog.setObjectName("errorDialog");
   dialog.setModal(true);
 
@@ -30,25 +38,25 @@ TErrorDialog::TErrorDialog() : dialog_(std::make_unique<TAlertDialog>(nullptr)) 
       dialog.style()->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, &dialog).pixmap(side));
   icon->setAlignment(Qt::AlignTop);
 
-  message_ = new QLabel(&dialog);
-  message_->setObjectName("message");
-  message_->setTextFormat(Qt::PlainText);
-  message_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  QLabel* const message = parts_->message = new QLabel(&dialog);
+  message->setObjectName("message");
+  message->setTextFormat(Qt::PlainText);
+  message->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-  ok_ = new QPushButton(QStringLiteral("&OK"), &dialog);
-  ok_->setObjectName("okButton");
-  ok_->setDefault(true);
+  QPushButton* const ok = parts_->ok = new QPushButton(QStringLiteral("&OK"), &dialog);
+  ok->setObjectName("okButton");
+  ok->setDefault(true);
   auto* cancel = new QPushButton(QStringLiteral("Cancel"), &dialog);
   cancel->setObjectName("cancelButton");
-  QObject::connect(ok_, &QPushButton::clicked, &dialog, &QDialog::accept);
+  QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
   QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
 
   auto* body = new QHBoxLayout;
   body->addWidget(icon);
-  body->addWidget(message_, 1);
+  body->addWidget(message, 1);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
-  buttons->addWidget(ok_);
+  buttons->addWidget(ok);
   buttons->addWidget(cancel);
   auto* layout = new QVBoxLayout(&dialog);
   layout->addLayout(body);
@@ -61,25 +69,25 @@ TErrorDialog::TErrorDialog() : dialog_(std::make_unique<TAlertDialog>(nullptr)) 
 
 TErrorDialog::~TErrorDialog() = default;
 
-TDialogAnswer TErrorDialog::Show(QWidget* owner, const std::string& title,
+TDialogAnswer TErrorDialog::Show(const TForm* owner, const std::string& title,
                                  const std::string& text) {
-  QDialog& dialog = *dialog_;
+  QDialog& dialog = parts_->dialog;
   // The title is made from the executable's file name, so it is decoded as file names are.
   dialog.setWindowTitle(QFile::decodeName(QByteArray::fromStdString(title)));
   QString shown = Latin1(text);
   shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  message_->setText(shown);
+  parts_->message->setText(shown);
   dialog.setAccessibleDescription(shown);
   dialog.adjustSize();
   // It has no parent, so that it outlives every window; it stands over its owner as a child
   // dialog would.
   if (owner != nullptr) {
-    QWidget* window = owner->window();
+    QWidget* window = &owner->Window();
     dialog.winId();
     if (window->windowHandle() != nullptr)
       dialog.windowHandle()->setTransientParent(window->windowHandle());
     dialog.move(window->frameGeometry().center() - dialog.rect().center());
   }
-  ok_->setFocus();
+  parts_->ok->setFocus();
   return dialog.exec() == QDialog::Accepted ? TDialogAnswer::Ok : TDialogAnswer::Cancel;
 }

@@ -1,22 +1,16 @@
-// A window built from its description, through its class's tables (form_class.h).
+// A form's window on Qt: a top-level widget, the parent of the form's controls' widgets.
 #pragma once
 
 #include <QWidget>
 
 #include <vector>
 
-#include "platform/widgets/control.h"
-#include "platform/widgets/form_class.h"
+#include "platform/widgets/form.h"
+#include "platform/widgets/qt/control.h"
 
-class TForm : public QWidget, public TControl {
+class TFormWindow : public QWidget {
  public:
-  TForm();
-
-  void SetProperty(const StreamProperty& property) override;
-
-  // Places a control on the window; the controls keep the order they were created in.
   void InsertControl(TControl& control) { controls_.push_back(&control); }
-  // Chains the focus through the controls by their TabOrder.
   void ApplyTabOrder();
 
  protected:
@@ -26,3 +20,6 @@ class TForm : public QWidget, public TControl {
   std::vector<TControl*> controls_;
   std::vector<TControl*> tab_stops_;  // in tab order
 };
+
+// The widget of a control, or the window of a form.
+QWidget& WidgetOf(TControl& control);

@@ -1,41 +1,59 @@
-#include "platform/widgets/image.h"
+#include "platform/widgets/qt/image.h"
 
 #include <QPaintEvent>
 #include <QPainter>
 
-#include "platform/widgets/form.h"
+#include "platform/widgets/qt/form.h"
 
-const TControlClass TImage::Class = {"TImage",
-                                     [](TForm& owner) -> TControl& { return *new TImage(&owner); }};
+const TControlClass TImage::Class = {
+    "TImage", [](TForm& owner) -> TControl& { return *new TImageWidget(&owner.Window()); }};
 
-TImage::TImage(QWidget* parent) : QWidget(parent), TControl(static_cast<QWidget&>(*this)) {
+TImageWidget::TImageWidget(QWidget* parent)
+    : TWidgetControl(parent, static_cast<TCanvasTarget&>(*this)) {
   setFocusPolicy(Qt::NoFocus);
   // The picture stays where it is when the window grows: only newly shown parts need painting.
   setAttribute(Qt::WA_StaticContents);
 }
 
-void TImage::MakePicture() {
-  QImage surface(width(), height(), QImage::Format_RGB32);
-  if (surface.isNull()) return;
-  surface.fill(0);
-  picture_ = std::move(surface);
-  SurfaceFilled();
-  update();
+bool TImageWidget::MakePicture() {
+  if (!picture_) {
+    QImage surface(width(), height(), QImage::Format_RGB32);
+    if (!surface.isNull()) {
+      surface.fill(0);
+      picture_ = std::move(surface);
+      SurfaceFilled();
+      update();
+    }
+  }
+  return picture_.has_value();
 }
 
-void TImage::paintEvent(QPaintEvent* event) {
+bool TImage::MakePicture() {
+  return WidgetOf(*this).MakePicture();
+}
+
+TRect TImage::ClientRect() const {
+  const TImageWidget& w = WidgetOf(*this);
+  return {0, 0, w.width(), w.height()};
+}
+
+int32_t TImage::Height() const {
+  return WidgetOf(*this).height();
+}
+
+void TImageWidget::paintEvent(QPaintEvent* event) {
   if (!picture_) return;
   QPainter painter(this);
   const QRect area = event->rect();
   painter.drawImage(area.topLeft(), *picture_, area);
 }
 
-void TImage::SurfaceFilled() {
+void TImageWidget::SurfaceFilled() {
   rectangles_ = 0;
   setAccessibleDescription(QStringLiteral("no rectangles"));
 }
 
-void TImage::RectangleDrawn() {
+void TImageWidget::RectangleDrawn() {
   ++rectangles_;
   setAccessibleDescription(rectangles_ == 1 ? QStringLiteral("1 rectangle")
                                             : QStringLiteral("%1 rectangles").arg(rectangles_));

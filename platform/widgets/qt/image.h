@@ -1,6 +1,5 @@
-// The image control: no window of its own, never takes the focus. Once its canvas is first asked
-// for it holds a picture, a surface of its own size, and paints it pixel for pixel at its top-left
-// corner; until then it paints nothing.
+// The image control on Qt: a widget without a native window of its own, whose picture is an
+// image of the toolkit in memory.
 #pragma once
 
 #include <QImage>
@@ -8,22 +7,16 @@
 
 #include <optional>
 
-#include "platform/widgets/canvas.h"
-#include "platform/widgets/control.h"
+#include "platform/widgets/image.h"
+#include "platform/widgets/qt/canvas.h"
+#include "platform/widgets/qt/control.h"
 
-class TImage : public QWidget, public TControl, public TCanvasTarget {
+class TImageWidget : public TCanvasTarget, public TWidgetControl<QWidget, TImage> {
  public:
-  static const TControlClass Class;
-  explicit TImage(QWidget* parent);
+  explicit TImageWidget(QWidget* parent);
 
-  // The first request makes the surface, all black, with the control's size. Inline: the bar
-  // chart asks for it once a value.
-  TCanvas& Canvas() {
-    if (!picture_) MakePicture();
-    return canvas_;
-  }
-  TRect ClientRect() const { return {0, 0, width(), height()}; }
-  int32_t Height() const { return height(); }
+  // Makes the picture at the canvas's first request; false when it could not.
+  bool MakePicture();
   // The picture, or none before the first request of the canvas (or when it could not be made).
   QImage* Surface() override { return picture_ ? &*picture_ : nullptr; }
 
@@ -36,8 +29,13 @@ class TImage : public QWidget, public TControl, public TCanvasTarget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  void MakePicture();
-  TCanvas canvas_{*this};
   std::optional<QImage> picture_;
   int rectangles_ = 0;
 };
+
+inline TImageWidget& WidgetOf(TImage& image) {
+  return static_cast<TImageWidget&>(image);
+}
+inline const TImageWidget& WidgetOf(const TImage& image) {
+  return static_cast<const TImageWidget&>(image);
+}

@@ -2,13 +2,13 @@
 
 #include <QAccessibleWidget>
 
-#include "platform/widgets/image.h"
+#include "platform/widgets/qt/image.h"
 
 namespace {
 
 class TImageAccessible : public QAccessibleWidget {
  public:
-  explicit TImageAccessible(TImage* image) : QAccessibleWidget(image, QAccessible::Graphic) {}
+  explicit TImageAccessible(TImageWidget* image) : QAccessibleWidget(image, QAccessible::Graphic) {}
 
   // A window description gives an image no caption, so its control name stands for one.
   QString text(QAccessible::Text t) const override {
@@ -21,6 +21,6 @@ class TImageAccessible : public QAccessibleWidget {
 }  // namespace
 
 QAccessibleInterface* ImageAccessibleFor(const QString&, QObject* object) {
-  if (auto* image = dynamic_cast<TImage*>(object)) return new TImageAccessible(image);
+  if (auto* image = dynamic_cast<TImageWidget*>(object)) return new TImageAccessible(image);
   return nullptr;
 }

@@ -18,7 +18,7 @@ class TMemoAccessible : public QAccessibleWidget,
                         public QAccessibleTextInterface,
                         public QAccessibleEditableTextInterface {
  public:
-  explicit TMemoAccessible(TMemo* memo)
+  explicit TMemoAccessible(TMemoWidget* memo)
       : QAccessibleWidget(memo, QAccessible::EditableText), memo_(*memo) {}
 
   void* interface_cast(QAccessible::InterfaceType t) override {
@@ -193,7 +193,7 @@ class TMemoAccessible : public QAccessibleWidget,
     return {line_start + found_start, line_start + found_end};
   }
 
-  TMemo& memo_;
+  TMemoWidget& memo_;
   mutable QString value_;
   mutable quint64 value_revision_ = 0;
   mutable bool value_made_ = false;
@@ -202,6 +202,6 @@ class TMemoAccessible : public QAccessibleWidget,
 }  // namespace
 
 QAccessibleInterface* MemoAccessibleFor(const QString&, QObject* object) {
-  if (auto* memo = dynamic_cast<TMemo*>(object)) return new TMemoAccessible(memo);
+  if (auto* memo = dynamic_cast<TMemoWidget*>(object)) return new TMemoAccessible(memo);
   return nullptr;
 }

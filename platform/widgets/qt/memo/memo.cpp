@@ -7,13 +7,12 @@
 #include <QTimerEvent>
 
 #include "errors/exceptions.h"
-#include "platform/widgets/form.h"
+#include "platform/widgets/qt/form.h"
 
-const TControlClass TMemo::Class = {"TMemo",
-                                    [](TForm& owner) -> TControl& { return *new TMemo(&owner); }};
+const TControlClass TMemo::Class = {
+    "TMemo", [](TForm& owner) -> TControl& { return *new TMemoWidget(&owner.Window()); }};
 
-TMemo::TMemo(QWidget* parent)
-    : QAbstractScrollArea(parent), TControl(static_cast<QWidget&>(*this)) {
+TMemoWidget::TMemoWidget(QWidget* parent) : TWidgetControl(parent) {
   // The view first: assistive tools hear of a change once it shows.
   document_.AddObserver(view_);
   document_.AddObserver(accessible_events_);
@@ -30,7 +29,7 @@ TMemo::TMemo(QWidget* parent)
   setInputMethodHints(Qt::ImhMultiLine);
 }
 
-void TMemo::SetProperty(const StreamProperty& p) {
+void TMemoWidget::SetProperty(const StreamProperty& p) {
   if (!SameName(p.name, "Lines.Strings")) {
     TControl::SetProperty(p);
     return;
@@ -46,7 +45,11 @@ void TMemo::SetProperty(const StreamProperty& p) {
   document_.SetText(lines.join(QLatin1Char('\n')));
 }
 
-std::pair<qsizetype, qsizetype> TMemo::RowAt(qsizetype pos) const {
+void TMemoLines::Append(std::string_view line) {
+  WidgetOf(memo_).document_.AppendLatin1Line(line);
+}
+
+std::pair<qsizetype, qsizetype> TMemoWidget::RowAt(qsizetype pos) const {
   const TMemoRow r = layout_.RowOf(pos);
   const qsizetype base = document_.Store().LineStart(r.line) + layout_.RowBase(r);
   const QTextLine row = layout_.RowLine(r);
@@ -54,12 +57,12 @@ std::pair<qsizetype, qsizetype> TMemo::RowAt(qsizetype pos) const {
   return {start, start + row.textLength()};
 }
 
-QVariant TMemo::inputMethodQuery(Qt::InputMethodQuery query) const {
+QVariant TMemoWidget::inputMethodQuery(Qt::InputMethodQuery query) const {
   if (std::optional<QVariant> answer = input_.InputMethodQuery(query)) return *answer;
   return QAbstractScrollArea::inputMethodQuery(query);
 }
 
-bool TMemo::event(QEvent* e) {
+bool TMemoWidget::event(QEvent* e) {
   // Keys the box handles itself are not taken by shortcuts of the window.
   if (e->type() == QEvent::ShortcutOverride && input_.Claims(*static_cast<QKeyEvent*>(e))) {
     e->accept();
@@ -68,78 +71,78 @@ bool TMemo::event(QEvent* e) {
   return QAbstractScrollArea::event(e);
 }
 
-void TMemo::paintEvent(QPaintEvent* e) {
+void TMemoWidget::paintEvent(QPaintEvent* e) {
   view_.Paint(e->rect());
 }
 
-void TMemo::resizeEvent(QResizeEvent* e) {
+void TMemoWidget::resizeEvent(QResizeEvent* e) {
   QAbstractScrollArea::resizeEvent(e);
   view_.Resized();
 }
 
-void TMemo::changeEvent(QEvent* e) {
+void TMemoWidget::changeEvent(QEvent* e) {
   QAbstractScrollArea::changeEvent(e);
   view_.LookChanged(e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange);
 }
 
-void TMemo::keyPressEvent(QKeyEvent* e) {
+void TMemoWidget::keyPressEvent(QKeyEvent* e) {
   input_.KeyPress(*e);
 }
 
-void TMemo::inputMethodEvent(QInputMethodEvent* e) {
+void TMemoWidget::inputMethodEvent(QInputMethodEvent* e) {
   input_.InputMethod(*e);
 }
 
-void TMemo::mousePressEvent(QMouseEvent* e) {
+void TMemoWidget::mousePressEvent(QMouseEvent* e) {
   input_.MousePress(*e);
 }
 
-void TMemo::mouseMoveEvent(QMouseEvent* e) {
+void TMemoWidget::mouseMoveEvent(QMouseEvent* e) {
   input_.MouseMove(*e);
 }
 
-void TMemo::mouseReleaseEvent(QMouseEvent* e) {
+void TMemoWidget::mouseReleaseEvent(QMouseEvent* e) {
   input_.MouseRelease(*e);
 }
 
-void TMemo::mouseDoubleClickEvent(QMouseEvent* e) {
+void TMemoWidget::mouseDoubleClickEvent(QMouseEvent* e) {
   input_.MouseDoubleClick(*e);
 }
 
-void TMemo::wheelEvent(QWheelEvent* e) {
+void TMemoWidget::wheelEvent(QWheelEvent* e) {
   view_.Wheel(*e);
 }
 
-void TMemo::contextMenuEvent(QContextMenuEvent* e) {
+void TMemoWidget::contextMenuEvent(QContextMenuEvent* e) {
   input_.ContextMenu(*e);
 }
 
-void TMemo::dragEnterEvent(QDragEnterEvent* e) {
+void TMemoWidget::dragEnterEvent(QDragEnterEvent* e) {
   input_.DragMove(*e);
 }
 
-void TMemo::dragMoveEvent(QDragMoveEvent* e) {
+void TMemoWidget::dragMoveEvent(QDragMoveEvent* e) {
   input_.DragMove(*e);
 }
 
-void TMemo::dragLeaveEvent(QDragLeaveEvent*) {
+void TMemoWidget::dragLeaveEvent(QDragLeaveEvent*) {
   input_.DragLeave();
 }
 
-void TMemo::dropEvent(QDropEvent* e) {
+void TMemoWidget::dropEvent(QDropEvent* e) {
   input_.Drop(*e);
 }
 
-void TMemo::focusInEvent(QFocusEvent* e) {
+void TMemoWidget::focusInEvent(QFocusEvent* e) {
   QAbstractScrollArea::focusInEvent(e);
   view_.FocusIn();
 }
 
-void TMemo::focusOutEvent(QFocusEvent* e) {
+void TMemoWidget::focusOutEvent(QFocusEvent* e) {
   QAbstractScrollArea::focusOutEvent(e);
   view_.FocusOut();
 }
 
-void TMemo::timerEvent(QTimerEvent* e) {
+void TMemoWidget::timerEvent(QTimerEvent* e) {
   if (!view_.Blink(e->timerId()) && !input_.Timer(e->timerId())) QAbstractScrollArea::timerEvent(e);
 }

@@ -11,33 +11,19 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/widgets/control.h"
+#include "platform/widgets/memo.h"
+#include "platform/widgets/qt/control.h"
 #include "platform/widgets/qt/memo/accessible_events.h"
 #include "platform/widgets/qt/memo/document.h"
 #include "platform/widgets/qt/memo/input.h"
 #include "platform/widgets/qt/memo/layout.h"
 #include "platform/widgets/qt/memo/view.h"
 
-class TMemo;
-
-// The text box's lines.
-class TMemoLines {
+class TMemoWidget : public TWidgetControl<QAbstractScrollArea, TMemo> {
  public:
-  explicit TMemoLines(TMemo& memo) : memo_(memo) {}
-  // A new last line, at the very end of the text wherever the caret is, on a line of its own.
-  void Append(std::string_view line);
-
- private:
-  TMemo& memo_;
-};
-
-class TMemo : public QAbstractScrollArea, public TControl {
- public:
-  static const TControlClass Class;
-  explicit TMemo(QWidget* parent);
+  explicit TMemoWidget(QWidget* parent);
 
   void SetProperty(const StreamProperty& property) override;
-  TMemoLines Lines() { return TMemoLines(*this); }
 
   // The whole text, lines separated by "\n".
   QString Text() const { return document_.Store().Text(); }
@@ -98,7 +84,6 @@ class TMemo : public QAbstractScrollArea, public TControl {
   TMemoAccessibleEvents accessible_events_{*this, document_};
 };
 
-// Inline: the bar chart adds millions of lines one by one.
-inline void TMemoLines::Append(std::string_view line) {
-  memo_.document_.AppendLatin1Line(line);
+inline TMemoWidget& WidgetOf(TMemo& memo) {
+  return static_cast<TMemoWidget&>(memo);
 }

@@ -1,6 +1,6 @@
-// The application object on Windows: builds and owns the windows, runs the message loop, and
-// reports every failure that reaches one of its three catch points (a click's delivery, a window
-// procedure, the start-up steps).
+// The application object: starts the window system, builds and owns the windows, runs the event
+// loop, and reports every failure that reaches one of its three catch points (a click's
+// delivery, the event loop, the start-up steps).
 #pragma once
 
 #include <memory>
@@ -10,10 +10,12 @@
 
 #include "platform/os/memory_reserve.h"
 #include "platform/os/spare_descriptors.h"
+#include "platform/widgets/form.h"
 #include "platform/widgets/form_reader.h"
-#include "platform/widgets/win32/error_dialog.h"
-#include "platform/widgets/win32/form.h"
-#include "platform/widgets/win32/taskbar_entry.h"
+
+class TErrorDialog;
+// What the platform keeps while the window system runs (the toolkit's application object).
+class TWindowSystem;
 
 class TApplication : public TObject {
  public:
@@ -22,27 +24,29 @@ class TApplication : public TObject {
   TApplication(const TApplication&) = delete;
   TApplication& operator=(const TApplication&) = delete;
 
-  // The desktop file Linux's desktops find the program by; Windows finds it by the executable.
+  // The desktop file the window system finds the program's name and icon by (its ID, without
+  // ".desktop"); the application title unless the program names one before Initialize. Windows
+  // finds the program by its executable instead.
   void SetDesktopFileName(std::string id) { desktop_file_name_ = std::move(id); }
-  // Makes the common controls ready, and the taskbar entry, hidden. No failure is shown before it
-  // has returned.
+  // Starts the window system (on Windows the common controls and the taskbar entry, hidden). No
+  // failure is shown before it has returned.
   void Initialize();
   // Builds a window of class T from its description; the first one built is the main window.
   template <class T>
   void CreateForm(T*& reference);
-  // Shows the main window with the taskbar entry and runs the message loop until the application is
-  // told to end.
+  // Shows the main window (on Windows with the taskbar entry) and runs the event loop until the
+  // application is told to end.
   void Run();
   void Terminate();
 
   // Reports the failure being handled (call it from a catch block); Sender is not used.
   void HandleException(TObject* Sender);
 
-  // Takes back the room for reporting that an earlier report gave up, as far as it is there.
-  void RetakeMemoryReserve();
-
   TForm* MainForm() const { return main_form_; }
   std::string Title() const { return title_; }
+
+  // Takes back the memory reserve an earlier report gave up, as far as the room is there again.
+  void RetakeMemoryReserve();
 
   // The start-up catch point: reports a failure that escaped the program's own start-up steps
   // and returns the exit code the program ends with.
@@ -50,14 +54,15 @@ class TApplication : public TObject {
 
  private:
   void ShowException(const std::string& message);
+  void MakeErrorDialog();
   void Adopt(std::unique_ptr<TForm> form);
 
   const std::string title_;             // made from the executable's name, which does not change
   SpareDescriptors spare_descriptors_;  // freed while a failure is reported
   MemoryReserve memory_reserve_;        // freed while a failure is reported
-  std::string desktop_file_name_;
-  TErrorDialog error_dialog_;
-  std::unique_ptr<TTaskbarEntry> taskbar_entry_;  // outlives the windows it owns
+  std::string desktop_file_name_ = title_;
+  std::unique_ptr<TWindowSystem> window_system_;
+  std::unique_ptr<TErrorDialog> error_dialog_;
   std::vector<std::unique_ptr<TForm>> components_;
   TForm* main_form_ = nullptr;
   bool terminated_ = false;
