@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "platform/widgets/image.h"
-#include "platform/widgets/memo/memo.h"
+#include "platform/widgets/memo.h"
 #include "textfile/text_file.h"
 
 struct BarChartState {

@@ -15,6 +15,9 @@
 #include "bench/work_dir.h"
 #include "mainwindow/form1.h"
 #include "platform/widgets/form_reader.h"
+#include "platform/widgets/qt/button.h"
+#include "platform/widgets/qt/form.h"
+#include "platform/widgets/qt/memo/memo.h"
 
 namespace {
 
@@ -35,16 +38,16 @@ void BM_BarChartCommand(benchmark::State& state) {
     state.PauseTiming();
     auto form = std::make_unique<TForm1>();
     ReadFormDescription(*form, TForm1::Class());
-    form->show();
-    auto watch = std::make_unique<PaintWatch>(*form->Memo1->viewport());
+    form->Window().show();
+    auto watch = std::make_unique<PaintWatch>(*WidgetOf(*form->Memo1).viewport());
     watch->Wait();
     const long before = ResidentKiB();
     state.ResumeTiming();
-    form->Nakresli_graf->click();
+    WidgetOf(*form->Nakresli_graf).click();
     watch->Wait();
     state.PauseTiming();
     const long after_first = ResidentKiB();
-    form->Nakresli_graf->click();
+    WidgetOf(*form->Nakresli_graf).click();
     watch->Wait();
     first_KiB += static_cast<double>(after_first - before);
     second_KiB += static_cast<double>(ResidentKiB() - after_first);

@@ -18,6 +18,9 @@
 #include "bench/work_dir.h"
 #include "mainwindow/form1.h"
 #include "platform/widgets/form_reader.h"
+#include "platform/widgets/qt/button.h"
+#include "platform/widgets/qt/form.h"
+#include "platform/widgets/qt/memo/memo.h"
 
 namespace {
 
@@ -25,12 +28,12 @@ std::unique_ptr<TForm1> WindowWithList(long values) {
   EnterFolderWithValues(values);
   auto form = std::make_unique<TForm1>();
   ReadFormDescription(*form, TForm1::Class());
-  form->show();
-  PaintWatch watch(*form->Memo1->viewport());
+  form->Window().show();
+  PaintWatch watch(*WidgetOf(*form->Memo1).viewport());
   watch.Wait();
-  form->Nakresli_graf->click();
+  WidgetOf(*form->Nakresli_graf).click();
   watch.Wait();
-  form->Memo1->setFocus();
+  WidgetOf(*form->Memo1).setFocus();
   watch.Wait();
   return form;
 }
@@ -99,7 +102,7 @@ const Steps kWholeTextSteps =
 void BM_TextBoxKeys(benchmark::State& state) {
   const Platform platform;
   const auto form = WindowWithList(state.range(0));
-  TMemo& memo = *form->Memo1;
+  TMemoWidget& memo = WidgetOf(*form->Memo1);
   const Steps steps = Joined({{
                                   {"type_ms", Qt::Key_A, Qt::NoModifier, true, "type_MiB"},
                                   {"backspace_ms", Qt::Key_Backspace, Qt::NoModifier, true},
@@ -139,7 +142,7 @@ std::unique_ptr<QPlainTextEdit> QtBoxWith(const QString& text) {
 
 // The text the bar chart lists for `values` values, in Qt's box.
 std::unique_ptr<QPlainTextEdit> QtBoxWithList(long values) {
-  return QtBoxWith(WindowWithList(values)->Memo1->Text());
+  return QtBoxWith(WidgetOf(*WindowWithList(values)->Memo1).Text());
 }
 
 // Edits of the whole text on our box and on Qt's, with the same text: Qt's box takes a minute
@@ -147,7 +150,7 @@ std::unique_ptr<QPlainTextEdit> QtBoxWithList(long values) {
 void BM_TextBoxWholeEdits(benchmark::State& state) {
   const Platform platform;
   const auto form = WindowWithList(state.range(0));
-  RunSteps(state, *form->Memo1, kWholeTextSteps);
+  RunSteps(state, WidgetOf(*form->Memo1), kWholeTextSteps);
 }
 BENCHMARK(BM_TextBoxWholeEdits)
     ->Args({1'000'000, 0})
@@ -184,7 +187,7 @@ const Steps kLongLineSteps = {
 void BM_TextBoxLongLine(benchmark::State& state) {
   const Platform platform;
   const auto form = WindowWithList(0);
-  TMemo& memo = *form->Memo1;
+  TMemoWidget& memo = WidgetOf(*form->Memo1);
   memo.Replace(0, memo.Length(), LongLine(state.range(0)));
   PaintWatch watch(*memo.viewport());
   watch.Wait();
@@ -220,7 +223,7 @@ void BM_CloseWithLongList(benchmark::State& state) {
     state.PauseTiming();
     auto form = WindowWithList(state.range(0));
     state.ResumeTiming();
-    form->close();
+    form->Window().close();
     form.reset();
     QCoreApplication::processEvents();
   }

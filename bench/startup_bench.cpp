@@ -15,6 +15,7 @@
 #include "bench/painted.h"
 #include "mainwindow/form1.h"
 #include "platform/widgets/application.h"
+#include "platform/widgets/qt/form.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ void BM_StartupChart(benchmark::State& state) {
     application.Initialize();
     TForm1* form = nullptr;
     application.CreateForm(form);
-    ShowUntilPainted(*form);
+    ShowUntilPainted(form->Window());
   }
 }
 BENCHMARK(BM_StartupChart)->Unit(benchmark::kMillisecond);

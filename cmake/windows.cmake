@@ -14,15 +14,6 @@ endif()
 set(FORMC ${CHART_HOST_TOOLS}/tools/formc)
 set(MAKE_ICON ${CHART_HOST_TOOLS}/tools/make_icon)
 
-# The program includes the widget layer's headers by their common names; here those names lead
-# to the win32/ side (headers written in the build folder, found before the source tree).
-set(WIDGETS_API ${PROJECT_BINARY_DIR}/widgets_api)
-foreach(header application form button image canvas control error_dialog memo/memo)
-  file(CONFIGURE OUTPUT ${WIDGETS_API}/platform/widgets/${header}.h
-       CONTENT "#pragma once\n#include \"platform/widgets/win32/${header}.h\"\n")
-endforeach()
-include_directories(BEFORE ${WIDGETS_API})
-
 add_subdirectory(errors)
 add_subdirectory(platform/os)
 add_subdirectory(textfile)
@@ -53,7 +44,9 @@ add_custom_command(
 
 # The widget layer: what needs no window system written once, the rest on the Windows API.
 add_library(chart_widgets STATIC
+  platform/widgets/button.cpp
   platform/widgets/click_delivery.cpp
+  platform/widgets/control.cpp
   platform/widgets/deferred_work.cpp
   platform/widgets/failure.cpp
   platform/widgets/form_reader.cpp

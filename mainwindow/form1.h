@@ -4,7 +4,7 @@
 #include "platform/widgets/button.h"
 #include "platform/widgets/form.h"
 #include "platform/widgets/image.h"
-#include "platform/widgets/memo/memo.h"
+#include "platform/widgets/memo.h"
 
 class TForm1 : public TForm {
  public:

@@ -6,6 +6,7 @@
 
 #include "mainwindow/form1.h"
 #include "platform/widgets/application.h"
+#include "platform/widgets/win32/form.h"
 
 class ChartWindow {
  public:
@@ -14,7 +15,7 @@ class ChartWindow {
   ChartWindow& operator=(const ChartWindow&) = delete;
 
   TForm1& Form() const { return *form_; }
-  HWND Handle() const { return static_cast<HWND>(form_->Handle()); }
+  HWND Handle() const { return static_cast<HWND>(form_->Window().Handle()); }
   // A click on Nakresli_graf as the system sends it (WM_COMMAND with BN_CLICKED); returns once
   // the command has ended and every paint it left is done.
   void ClickBarChart();

@@ -12,6 +12,7 @@
 #include "bench/windows/plain_window.h"
 #include "bench/windows/timing.h"
 #include "bench/work_dir.h"
+#include "platform/widgets/win32/memo/memo.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ class ListedWindow {
     PaintPending(window_.Handle());
   }
   long Count() const { return count_; }
-  HWND Box() const { return static_cast<HWND>(window_.Form().Memo1->Handle()); }
+  HWND Box() const { return static_cast<HWND>(WindowOf(*window_.Form().Memo1).Handle()); }
 
   // Milliseconds from the key until the window has painted what it changed.
   double TimedKey(UINT key, wchar_t c) {

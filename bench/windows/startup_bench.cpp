@@ -11,6 +11,7 @@
 #include "bench/windows/timing.h"
 #include "mainwindow/form1.h"
 #include "platform/widgets/application.h"
+#include "platform/widgets/win32/form.h"
 
 namespace {
 
@@ -20,8 +21,8 @@ double StartupChart() {
   application.Initialize();
   TForm1* form = nullptr;
   application.CreateForm(form);
-  form->Show();
-  PaintPending(static_cast<HWND>(form->Handle()));
+  form->Window().Show();
+  PaintPending(static_cast<HWND>(form->Window().Handle()));
   return MillisecondsSince(start);
 }
 

@@ -1,8 +1,8 @@
 // The application object: starts the window system, builds and owns the windows, runs the event
-// loop, and reports every failure that reaches one of its three catch points.
+// loop, and reports every failure that reaches one of its three catch points (a click's
+// delivery, the event loop, the start-up steps).
 #pragma once
 
-#include <exception>
 #include <memory>
 #include <string>
 #include <utility>
@@ -14,7 +14,8 @@
 #include "platform/widgets/form_reader.h"
 
 class TErrorDialog;
-class QApplication;
+// What the platform keeps while the window system runs (the toolkit's application object).
+class TWindowSystem;
 
 class TApplication : public TObject {
  public:
@@ -24,14 +25,17 @@ class TApplication : public TObject {
   TApplication& operator=(const TApplication&) = delete;
 
   // The desktop file the window system finds the program's name and icon by (its ID, without
-  // ".desktop"); the application title unless the program names one before Initialize.
+  // ".desktop"); the application title unless the program names one before Initialize. Windows
+  // finds the program by its executable instead.
   void SetDesktopFileName(std::string id) { desktop_file_name_ = std::move(id); }
-  // Starts the window system. No failure is shown before it has returned.
+  // Starts the window system (on Windows the common controls and the taskbar entry, hidden). No
+  // failure is shown before it has returned.
   void Initialize();
   // Builds a window of class T from its description; the first one built is the main window.
   template <class T>
   void CreateForm(T*& reference);
-  // Shows the main window and runs the event loop until the application is told to end.
+  // Shows the main window (on Windows with the taskbar entry) and runs the event loop until the
+  // application is told to end.
   void Run();
   void Terminate();
 
@@ -57,11 +61,8 @@ class TApplication : public TObject {
   SpareDescriptors spare_descriptors_;  // freed while a failure is reported
   MemoryReserve memory_reserve_;        // freed while a failure is reported
   std::string desktop_file_name_ = title_;
-  std::unique_ptr<QApplication> platform_;
+  std::unique_ptr<TWindowSystem> window_system_;
   std::unique_ptr<TErrorDialog> error_dialog_;
-  int argc_ = 0;
-  std::vector<std::string> args_;
-  std::vector<char*> argv_;
   std::vector<std::unique_ptr<TForm>> components_;
   TForm* main_form_ = nullptr;
   bool terminated_ = false;

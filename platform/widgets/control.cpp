@@ -1,14 +1,11 @@
 #include "platform/widgets/control.h"
 
-#include <QString>
-#include <QWidget>
-
 #include "errors/exceptions.h"
 #include "platform/widgets/property_value.h"
 
 void TControl::SetName(std::string name) {
   name_ = std::move(name);
-  widget_.setObjectName(QString::fromStdString(name_));
+  NameChanged();
 }
 
 int32_t TControl::IntegerOf(const StreamProperty& property) {
@@ -20,20 +17,21 @@ const std::string& TControl::TextOf(const StreamProperty& property) {
 }
 
 bool TControl::SetCommonProperty(const StreamProperty& p) {
-  const QRect r = widget_.geometry();
-  if (SameName(p.name, "Left")) {
-    widget_.setGeometry(IntegerOf(p), r.y(), r.width(), r.height());
-  } else if (SameName(p.name, "Top")) {
-    widget_.setGeometry(r.x(), IntegerOf(p), r.width(), r.height());
-  } else if (SameName(p.name, "Width")) {
-    widget_.setGeometry(r.x(), r.y(), IntegerOf(p), r.height());
-  } else if (SameName(p.name, "Height")) {
-    widget_.setGeometry(r.x(), r.y(), r.width(), IntegerOf(p));
-  } else if (SameName(p.name, "TabOrder")) {
+  if (SameName(p.name, "TabOrder")) {
     tab_order_ = IntegerOf(p);
-  } else {
-    return false;
+    return true;
   }
+  if (SameName(p.name, "Left"))
+    bounds_.left = IntegerOf(p);
+  else if (SameName(p.name, "Top"))
+    bounds_.top = IntegerOf(p);
+  else if (SameName(p.name, "Width"))
+    bounds_.width = IntegerOf(p);
+  else if (SameName(p.name, "Height"))
+    bounds_.height = IntegerOf(p);
+  else
+    return false;
+  BoundsChanged();
   return true;
 }
 

@@ -1,7 +1,9 @@
 // What every control of a window shares: its name, its bounds and tab order, and the properties
-// a window description sets on it.
+// a window description sets on it. The platform's control (a widget of the toolkit, a window of
+// the system) derives from the control's class and follows the name and the bounds it is given.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -9,25 +11,26 @@
 #include "platform/widgets/object.h"
 #include "platform/widgets/same_name.h"
 
-class QWidget;
 class TControl;
 
 // A control class that window descriptions can name.
 struct TControlClass {
   std::string_view name;
-  // Makes a control placed on `owner`; the owner's widget tree frees it.
+  // Makes a control placed on `owner`; the owner frees it.
   TControl& (*create)(TForm& owner);
+};
+
+struct TBounds {
+  int32_t left = 0, top = 0, width = 0, height = 0;
 };
 
 class TControl : public TObject {
  public:
-  explicit TControl(QWidget& widget) : widget_(widget) {}
-
-  QWidget& Widget() const { return widget_; }
   const std::string& Name() const { return name_; }
   void SetName(std::string name);
   // -1 for a control that takes no part in the tab order.
   int TabOrder() const { return tab_order_; }
+  const TBounds& Bounds() const { return bounds_; }
 
   // Raise Exception for a property or event the control does not have, or a value of the wrong
   // type.
@@ -40,9 +43,12 @@ class TControl : public TObject {
   // Left, Top, Width, Height, TabOrder: true if `property` was one of them.
   bool SetCommonProperty(const StreamProperty& property);
   [[noreturn]] void UnknownProperty(const std::string& property) const;
+  // The platform's control takes the new name, or moves to the new bounds.
+  virtual void NameChanged() {}
+  virtual void BoundsChanged() {}
 
  private:
-  QWidget& widget_;
   std::string name_;
+  TBounds bounds_;
   int tab_order_ = -1;
 };

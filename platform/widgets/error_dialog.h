@@ -6,10 +6,7 @@
 #include <memory>
 #include <string>
 
-class QLabel;
-class QPushButton;
-class QWidget;
-class TAlertDialog;
+class TForm;
 
 enum class TDialogAnswer { Ok, Cancel };
 
@@ -22,11 +19,11 @@ class TErrorDialog {
   TErrorDialog(const TErrorDialog&) = delete;
   TErrorDialog& operator=(const TErrorDialog&) = delete;
 
-  // Shows `text` under `title`, centred over `owner` when there is one, until it is answered.
-  TDialogAnswer Show(QWidget* owner, const std::string& title, const std::string& text);
+  // Shows `text` under `title`, over `owner` when there is one, until it is answered.
+  TDialogAnswer Show(const TForm* owner, const std::string& title, const std::string& text);
 
  private:
-  std::unique_ptr<TAlertDialog> dialog_;
-  QLabel* message_ = nullptr;
-  QPushButton* ok_ = nullptr;
+  // What the platform made the dialog of, in its error_dialog.cpp.
+  struct TParts;
+  std::unique_ptr<TParts> parts_;
 };

@@ -6,7 +6,7 @@
 #include "platform/os/resources.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/image.h"
-#include "platform/widgets/memo/memo.h"
+#include "platform/widgets/memo.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "platform/widgets/memo/document.h"
+#include "platform/widgets/qt/memo/document.h"
 
 namespace {
 

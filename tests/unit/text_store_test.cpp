@@ -3,7 +3,7 @@
 #include <random>
 #include <string>
 
-#include "platform/widgets/memo/text_store.h"
+#include "platform/widgets/qt/memo/text_store.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "platform/widgets/accessibility.h"
 #include "platform/widgets/error_dialog.h"
+#include "platform/widgets/qt/accessibility.h"
 #include "tests/widget/dialog_probe.h"
 
 namespace {

@@ -15,8 +15,12 @@
 #include <vector>
 
 #include "mainwindow/form1.h"
-#include "platform/widgets/accessibility.h"
 #include "platform/widgets/form_reader.h"
+#include "platform/widgets/qt/accessibility.h"
+#include "platform/widgets/qt/button.h"
+#include "platform/widgets/qt/form.h"
+#include "platform/widgets/qt/image.h"
+#include "platform/widgets/qt/memo/memo.h"
 #include "tests/support/lock_holder.h"
 #include "tests/support/temp_dir.h"
 #include "tests/widget/dialog_probe.h"
@@ -57,18 +61,18 @@ class BarChart : public testing::Test {
     InstallAccessibility();
     form_ = std::make_unique<TForm1>();
     ReadFormDescription(*form_, TForm1::Class());
-    form_->show();
+    form_->Window().show();
   }
   void Values(const std::string& bytes) { dir_.Write("subor.txt", bytes); }
   // Clicks Nakresli_graf; a dialog, if one opens, is answered with OK and returned.
   DialogSeen Click(std::function<void()> while_open = {}) {
     DialogSeen seen;
     const auto answering = AnswerNextDialog(Answer::Ok, seen, std::move(while_open));
-    form_->Nakresli_graf->click();
+    WidgetOf(*form_->Nakresli_graf).click();
     return seen;
   }
-  std::string Chart() { return Compare(*form_->Image1->Surface(), expected_); }
-  QString Lines() { return form_->Memo1->Text(); }
+  std::string Chart() { return Compare(*WidgetOf(*form_->Image1).Surface(), expected_); }
+  QString Lines() { return WidgetOf(*form_->Memo1).Text(); }
 
   TempDir dir_;
   std::unique_ptr<TForm1> form_;
@@ -107,7 +111,7 @@ TEST_F(BarChart, DrawsOneBarPerValue) {
 
 // What assistive tools are told of Image1: its name, and the rectangles the last chart left on it.
 TEST_F(BarChart, TheImageIsDescribedByWhatTheLastChartDrew) {
-  QAccessibleInterface* image = QAccessible::queryAccessibleInterface(form_->Image1);
+  QAccessibleInterface* image = QAccessible::queryAccessibleInterface(&WidgetOf(*form_->Image1));
   ASSERT_NE(image, nullptr);
   EXPECT_EQ(image->role(), QAccessible::Graphic);
   EXPECT_EQ(image->text(QAccessible::Name), "Image1");
@@ -139,18 +143,20 @@ TEST_F(BarChart, TheImageIsDescribedByWhatTheLastChartDrew) {
 }
 
 TEST_F(BarChart, ControlsAreNamedByTheirCaptionsOrTheirNames) {
-  const std::pair<QWidget*, QString> controls[] = {{form_->Nakresli_graf, "Nakresli_graf"},
-                                                   {form_->Button1, "Button1"},
-                                                   {form_->Memo1, "Memo1"},
-                                                   {form_->Image1, "Image1"}};
+  const std::pair<QWidget*, QString> controls[] = {
+      {&WidgetOf(*form_->Nakresli_graf), "Nakresli_graf"},
+      {&WidgetOf(*form_->Button1), "Button1"},
+      {&WidgetOf(*form_->Memo1), "Memo1"},
+      {&WidgetOf(*form_->Image1), "Image1"}};
   for (const auto& [widget, name] : controls) {
     QAccessibleInterface* a = QAccessible::queryAccessibleInterface(widget);
     ASSERT_NE(a, nullptr) << name.toStdString();
     EXPECT_EQ(a->text(QAccessible::Name), name);
   }
-  form_->Button1->setText("Sum &up");
-  EXPECT_EQ(QAccessible::queryAccessibleInterface(form_->Button1)->text(QAccessible::Name),
-            "Sum up")
+  WidgetOf(*form_->Button1).setText("Sum &up");
+  EXPECT_EQ(
+      QAccessible::queryAccessibleInterface(&WidgetOf(*form_->Button1))->text(QAccessible::Name),
+      "Sum up")
       << "a button is named by its caption";
 }
 
@@ -165,9 +171,9 @@ TEST_F(BarChart, FromThe31stValueOnBarsAreListedButNotDrawn) {
   Click();
   expected_ = Expected(bars);
   EXPECT_EQ(Chart(), "");
-  const QImage& s = *form_->Image1->Surface();
+  const QImage& s = *WidgetOf(*form_->Image1).Surface();
   for (int x = 610; x < kW; ++x) EXPECT_EQ(s.pixel(x, kH - 1) & 0xFFFFFF, 0xFFFFFFu) << x;
-  EXPECT_EQ(form_->Memo1->LineCount(), 1 + 31 + 1);
+  EXPECT_EQ(WidgetOf(*form_->Memo1).LineCount(), 1 + 31 + 1);
 }
 
 TEST_F(BarChart, ASecondRunLeavesNoBarOfTheFirst) {
@@ -187,40 +193,41 @@ TEST_F(BarChart, TheListGrowsRunAfterRun) {
 }
 
 TEST_F(BarChart, ALineGoesOnALineOfItsOwnAtTheEndWhereverTheCaretIs) {
-  form_->Memo1->setFocus();
-  QTest::keyClick(form_->Memo1, Qt::Key_End, Qt::ControlModifier);
-  QTest::keyClicks(form_->Memo1, "typed");
-  QTest::keyClick(form_->Memo1, Qt::Key_Home, Qt::ControlModifier);
-  QTest::keyClick(form_->Memo1, Qt::Key_Right);
-  QTest::keyClick(form_->Memo1, Qt::Key_Right);
+  WidgetOf(*form_->Memo1).setFocus();
+  QTest::keyClick(&WidgetOf(*form_->Memo1), Qt::Key_End, Qt::ControlModifier);
+  QTest::keyClicks(&WidgetOf(*form_->Memo1), "typed");
+  QTest::keyClick(&WidgetOf(*form_->Memo1), Qt::Key_Home, Qt::ControlModifier);
+  QTest::keyClick(&WidgetOf(*form_->Memo1), Qt::Key_Right);
+  QTest::keyClick(&WidgetOf(*form_->Memo1), Qt::Key_Right);
   Values("5\r\n");
   Click();
   EXPECT_EQ(Lines(), "Memo1typed\n5\n");
-  EXPECT_EQ(form_->Memo1->CaretPosition(), 2);
+  EXPECT_EQ(WidgetOf(*form_->Memo1).CaretPosition(), 2);
 }
 
 TEST_F(BarChart, TheSurfaceIsMadeAtTheFirstRunWithTheControlsSize) {
-  EXPECT_EQ(form_->Image1->Surface(), nullptr) << "a picture before the first run";
+  EXPECT_EQ(WidgetOf(*form_->Image1).Surface(), nullptr) << "a picture before the first run";
   Values("5\r\n");
   Click();
-  const QImage* s = form_->Image1->Surface();
+  const QImage* s = WidgetOf(*form_->Image1).Surface();
   ASSERT_NE(s, nullptr);
   EXPECT_EQ(s->size(), QSize(kW, kH));
   EXPECT_FALSE(s->hasAlphaChannel());
   Click();
-  EXPECT_EQ(form_->Image1->Surface(), s) << "the same surface for the rest of the run";
+  EXPECT_EQ(WidgetOf(*form_->Image1).Surface(), s) << "the same surface for the rest of the run";
 }
 
 TEST_F(BarChart, TheChartIsPaintedPixelForPixelAtTheImagesCorner) {
   Values("5\r\n7\r\n10\r\n");
   Click();
   QApplication::processEvents();
-  const QImage shot = form_->grab().toImage();
+  const QImage shot = form_->Window().grab().toImage();
   const QImage part = shot.copy(209, 39, kW, kH);
   EXPECT_EQ(Compare(part, Expected({5, 7, 10})), "");
-  form_->resize(1200, 800);
+  form_->Window().resize(1200, 800);
   QApplication::processEvents();
-  EXPECT_EQ(Compare(form_->grab().toImage().copy(209, 39, kW, kH), Expected({5, 7, 10})), "")
+  EXPECT_EQ(Compare(form_->Window().grab().toImage().copy(209, 39, kW, kH), Expected({5, 7, 10})),
+            "")
       << "resizing changed the chart";
 }
 
@@ -240,7 +247,7 @@ TEST_F(BarChart, AMissingValueFileLeavesTheSurfaceWhite) {
 TEST_F(BarChart, AMalformedThirdLineKeepsTheFirstTwoBarsAndLines) {
   Values("5\r\n7\r\n5abc\r\n10\r\n");
   QString behind_the_dialog;
-  const DialogSeen seen = Click([&] { behind_the_dialog = form_->Memo1->Text(); });
+  const DialogSeen seen = Click([&] { behind_the_dialog = WidgetOf(*form_->Memo1).Text(); });
   EXPECT_EQ(seen.text.substr(0, 14), "Invalid input.");
   EXPECT_EQ(behind_the_dialog, "Memo1\n5\n7\n") << "the lines reach the box before the dialog";
   expected_ = Expected({5, 7});
@@ -251,16 +258,16 @@ TEST_F(BarChart, AMalformedThirdLineKeepsTheFirstTwoBarsAndLines) {
 TEST_F(BarChart, NoSurfaceMeansInvalidOperationBeforeTheFileIsOpened) {
   Values("5\r\n");
   // An image control without an area can have no surface to draw on.
-  const QRect designed = form_->Image1->geometry();
-  form_->Image1->setGeometry(designed.x(), designed.y(), 0, 0);
+  const QRect designed = WidgetOf(*form_->Image1).geometry();
+  WidgetOf(*form_->Image1).setGeometry(designed.x(), designed.y(), 0, 0);
   {
     LockHolder other(dir_.File("subor.txt"));  // an open would fail with code 5
     const DialogSeen seen = Click();
     EXPECT_EQ(seen.text.substr(0, 30), "Canvas does not allow drawing.");
   }
   EXPECT_EQ(Lines(), "Memo1");
-  EXPECT_EQ(form_->Image1->Surface(), nullptr);
-  form_->Image1->setGeometry(designed);
+  EXPECT_EQ(WidgetOf(*form_->Image1).Surface(), nullptr);
+  WidgetOf(*form_->Image1).setGeometry(designed);
   EXPECT_FALSE(Click().shown) << "the next run tries again";
   expected_ = Expected({5});
   EXPECT_EQ(Chart(), "");
@@ -268,11 +275,11 @@ TEST_F(BarChart, NoSurfaceMeansInvalidOperationBeforeTheFileIsOpened) {
 
 TEST_F(BarChart, TheStatisticsCommandChangesNeitherTheListNorTheChart) {
   Values("5\r\n7\r\n10\r\n");
-  form_->Button1->click();
-  EXPECT_EQ(form_->Image1->Surface(), nullptr);
+  WidgetOf(*form_->Button1).click();
+  EXPECT_EQ(WidgetOf(*form_->Image1).Surface(), nullptr);
   Click();
   const QString lines = Lines();
-  form_->Button1->click();
+  WidgetOf(*form_->Button1).click();
   EXPECT_EQ(Lines(), lines);
   expected_ = Expected({5, 7, 10});
   EXPECT_EQ(Chart(), "");
@@ -298,12 +305,12 @@ class CanvasRules : public testing::Test {
     return s;
   }
   QWidget parent_;
-  TImage image_{&parent_};
+  TImageWidget image_{&parent_};
   TCanvas* canvas_ = nullptr;
 };
 
 TEST_F(CanvasRules, ANewSurfaceIsBlack) {
-  TImage fresh(&parent_);
+  TImageWidget fresh(&parent_);
   fresh.setGeometry(0, 0, 2, 2);
   fresh.Canvas();
   EXPECT_EQ(fresh.Surface()->pixel(1, 1) & 0xFFFFFF, 0u);
@@ -372,7 +379,7 @@ class PaintedAreas : public QObject {
 TEST(ImageRepaint, OnlyWhatADrawingChangedIsPaintedAgain) {
   QWidget window;
   window.resize(100, 100);
-  TImage image(&window);
+  TImageWidget image(&window);
   image.setGeometry(10, 10, 60, 40);
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));

@@ -10,6 +10,8 @@
 #include "errors/runtime_errors.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/button.h"
+#include "platform/widgets/qt/button.h"
+#include "platform/widgets/qt/form.h"
 #include "tests/widget/dialog_probe.h"
 
 namespace {
@@ -83,11 +85,11 @@ void Steps() {
   }
   Application->CreateForm(ProbeForm);
   QTimer::singleShot(0, [] {
-    ProbeForm->Fail->click();  // returns once the dialog is answered
+    WidgetOf(*ProbeForm->Fail).click();  // returns once the dialog is answered
     // Only an event loop that goes on after the answer gets here.
     QTimer::singleShot(100, [] {
       Say("still running");
-      ProbeForm->close();
+      ProbeForm->Window().close();
     });
   });
   Application->Run();

@@ -12,6 +12,8 @@
 #include "platform/widgets/button.h"
 #include "platform/widgets/error_dialog.h"
 #include "platform/widgets/form_reader.h"
+#include "platform/widgets/qt/button.h"
+#include "platform/widgets/qt/form.h"
 #include "tests/widget/dialog_probe.h"
 
 namespace {
@@ -46,7 +48,7 @@ class ErrorReport : public testing::Test {
         {{"Caption", StreamValue::String("Failing")}},
         {{"TButton", "Go", {{"OnClick", StreamValue::Ident("GoClick")}}, {}}}};
     ApplyFormDescription(*form_, kClass, EncodeComponentStream(description));
-    form_->show();
+    form_->Window().show();
   }
 
   // Clicks Go, with `raise` as what its handler does, and answers the dialog with OK.
@@ -54,7 +56,7 @@ class ErrorReport : public testing::Test {
     failure = std::move(raise);
     DialogSeen seen;
     const auto answering = AnswerNextDialog(Answer::Ok, seen);
-    form_->Go->click();
+    WidgetOf(*form_->Go).click();
     return seen;
   }
 
@@ -105,14 +107,14 @@ TEST_F(ErrorReport, MessagesAreShownAsTheyAreButForTheFullStop) {
 TEST_F(ErrorReport, OutOfMemoryAnywhereIsReportedAndTheProgramGoesOn) {
   const DialogSeen seen = ClickAndAnswerOk([] { throw std::bad_alloc(); });
   EXPECT_EQ(seen.text, "Out of memory." + kTail);
-  EXPECT_TRUE(form_->isVisible());
+  EXPECT_TRUE(form_->Window().isVisible());
 }
 
 TEST_F(ErrorReport, AfterOkTheWindowWorksAndTheNextClickRunsAgain) {
   const DialogSeen first = ClickAndAnswerOk([] { RaiseRunError(2); });
   EXPECT_TRUE(first.shown);
   EXPECT_EQ(InOutRes, 0);
-  EXPECT_TRUE(form_->isVisible());
+  EXPECT_TRUE(form_->Window().isVisible());
   const DialogSeen second = ClickAndAnswerOk([] { RaiseRunError(2); });
   EXPECT_TRUE(second.shown);
   EXPECT_EQ(form_->runs, 2);
@@ -122,32 +124,32 @@ TEST_F(ErrorReport, EnterAnswersOk) {
   failure = [] { RaiseRunError(5); };
   DialogSeen seen;
   const auto answering = AnswerNextDialog(Answer::Enter, seen);
-  form_->Go->click();
+  WidgetOf(*form_->Go).click();
   EXPECT_TRUE(seen.shown);
   // As after OK, the program goes on reporting.
   EXPECT_TRUE(ClickAndAnswerOk([] { RaiseRunError(5); }).shown);
-  EXPECT_TRUE(form_->isVisible());
+  EXPECT_TRUE(form_->Window().isVisible());
 }
 
 TEST_F(ErrorReport, AbortIsDiscardedSilently) {
   failure = [] { throw EAbort("silent"); };
-  form_->Go->click();  // a dialog would block here: nothing answers it
+  WidgetOf(*form_->Go).click();  // a dialog would block here: nothing answers it
   EXPECT_EQ(form_->runs, 1);
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   failure = [] {};
-  form_->Go->click();
+  WidgetOf(*form_->Go).click();
   EXPECT_EQ(form_->runs, 2);
 }
 
 TEST_F(ErrorReport, TheMouseCaptureIsReleasedForEveryKind) {
   for (const std::function<void()>& raise :
        std::vector<std::function<void()>>{[] { throw EAbort("a"); }, [] { RaiseRunError(2); }}) {
-    form_->Go->grabMouse();
-    ASSERT_EQ(QWidget::mouseGrabber(), form_->Go);
+    WidgetOf(*form_->Go).grabMouse();
+    ASSERT_EQ(QWidget::mouseGrabber(), &WidgetOf(*form_->Go));
     DialogSeen seen;
     const auto answering = AnswerNextDialog(Answer::Ok, seen);
     failure = raise;
-    form_->Go->click();
+    WidgetOf(*form_->Go).click();
     EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
   }
 }

@@ -6,7 +6,10 @@
 #include "platform/widgets/button.h"
 #include "platform/widgets/form_reader.h"
 #include "platform/widgets/image.h"
-#include "platform/widgets/memo/memo.h"
+#include "platform/widgets/qt/button.h"
+#include "platform/widgets/qt/form.h"
+#include "platform/widgets/qt/image.h"
+#include "platform/widgets/qt/memo/memo.h"
 
 namespace {
 
@@ -54,9 +57,9 @@ TEST(FormReader, FindsClassesFieldsAndHandlersWithoutRegardToCase) {
             "");
   ASSERT_NE(form.Go, nullptr);
   ASSERT_NE(form.Notes, nullptr);
-  EXPECT_EQ(form.objectName().toStdString(), "TestForm");
-  EXPECT_EQ(form.windowTitle().toStdString(), "T");
-  form.Go->click();
+  EXPECT_EQ(form.Window().objectName().toStdString(), "TestForm");
+  EXPECT_EQ(form.Window().windowTitle().toStdString(), "T");
+  WidgetOf(*form.Go).click();
   EXPECT_EQ(form.clicks, 1);
   EXPECT_EQ(form.last_sender, static_cast<TObject*>(form.Go));
 }
@@ -64,9 +67,9 @@ TEST(FormReader, FindsClassesFieldsAndHandlersWithoutRegardToCase) {
 TEST(FormReader, ControlsWithoutAFieldAreStillMade) {
   TTestForm form;
   ASSERT_EQ(Apply(form, Window({{"TImage", "Picture", {}, {}}})), "");
-  const auto* picture = form.findChild<TImage*>("Picture");
+  const auto* picture = form.Window().findChild<TImageWidget*>("Picture");
   ASSERT_NE(picture, nullptr);
-  EXPECT_EQ(picture->parentWidget(), &form);
+  EXPECT_EQ(picture->parentWidget(), &form.Window());
 }
 
 TEST(FormReader, RefusesWhatItCannotBuildAndNamesIt) {

@@ -12,7 +12,7 @@
 #include <optional>
 
 #include "platform/os/resources.h"
-#include "platform/widgets/icon_group.h"
+#include "platform/widgets/qt/icon_group.h"
 
 namespace {
 

@@ -7,7 +7,9 @@
 
 #include "platform/widgets/button.h"
 #include "platform/widgets/form_reader.h"
-#include "platform/widgets/memo/memo.h"
+#include "platform/widgets/qt/button.h"
+#include "platform/widgets/qt/form.h"
+#include "platform/widgets/qt/memo/memo.h"
 
 namespace {
 
@@ -58,10 +60,10 @@ class KeyDelivery : public testing::Test {
                                        Control("TButton", "First", 10, 0, "FirstClick"),
                                        Control("TMemo", "Notes", 100, 1, nullptr)}};
     ApplyFormDescription(form_, kClass, EncodeComponentStream(description));
-    form_.resize(300, 100);
-    form_.show();
-    form_.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form_));
+    form_.Window().resize(300, 100);
+    form_.Window().show();
+    form_.Window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form_.Window()));
   }
   QWidget* Focus() const { return QApplication::focusWidget(); }
   void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
@@ -72,26 +74,27 @@ class KeyDelivery : public testing::Test {
 };
 
 TEST_F(KeyDelivery, TheFirstInTabOrderHasTheFocusAndTabCyclesBothWays) {
-  EXPECT_EQ(Focus(), form_.First);
-  const QWidget* forward[] = {form_.Notes, form_.Second, form_.First};
+  EXPECT_EQ(Focus(), &WidgetOf(*form_.First));
+  const QWidget* forward[] = {&WidgetOf(*form_.Notes), &WidgetOf(*form_.Second),
+                              &WidgetOf(*form_.First)};
   for (const QWidget* next : forward) {
     Key(Qt::Key_Tab);
     EXPECT_EQ(Focus(), next);
   }
   Key(Qt::Key_Backtab, Qt::ShiftModifier);
-  EXPECT_EQ(Focus(), form_.Second);
+  EXPECT_EQ(Focus(), &WidgetOf(*form_.Second));
   EXPECT_EQ(form_.Clicks(), 0);
 }
 
 TEST_F(KeyDelivery, EnterAndSpaceRunAButtonWhenReleased) {
   int expected = 0;
   for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
-    QTest::keyPress(form_.First, key);
+    QTest::keyPress(&WidgetOf(*form_.First), key);
     EXPECT_EQ(form_.first_clicks, expected) << "ran on press of key " << key;
-    QTest::keyRelease(form_.First, key);
+    QTest::keyRelease(&WidgetOf(*form_.First), key);
     EXPECT_EQ(form_.first_clicks, ++expected) << "key " << key;
   }
-  form_.Second->setFocus();
+  WidgetOf(*form_.Second).setFocus();
   Key(Qt::Key_Return);
   EXPECT_EQ(form_.second_clicks, 1);
   EXPECT_EQ(form_.first_clicks, expected);
@@ -104,12 +107,12 @@ TEST_F(KeyDelivery, EnterWithAnotherKeyHeldRunsNothing) {
 }
 
 TEST_F(KeyDelivery, FocusLostWhileEnterIsDownRunsNothing) {
-  ASSERT_EQ(Focus(), form_.First);
-  QTest::keyPress(form_.First, Qt::Key_Return);
-  form_.Second->setFocus();
-  QTest::keyRelease(form_.Second, Qt::Key_Return);
+  ASSERT_EQ(Focus(), &WidgetOf(*form_.First));
+  QTest::keyPress(&WidgetOf(*form_.First), Qt::Key_Return);
+  WidgetOf(*form_.Second).setFocus();
+  QTest::keyRelease(&WidgetOf(*form_.Second), Qt::Key_Return);
   EXPECT_EQ(form_.Clicks(), 0);
-  EXPECT_FALSE(form_.First->isDown());
+  EXPECT_FALSE(WidgetOf(*form_.First).isDown());
 }
 
 TEST_F(KeyDelivery, ArrowsOnAButtonWalkTheTabOrder) {
@@ -118,32 +121,35 @@ TEST_F(KeyDelivery, ArrowsOnAButtonWalkTheTabOrder) {
     QWidget* from;
     QWidget* to;
   } cases[] = {
-      {Qt::Key_Right, form_.First, form_.Notes},  {Qt::Key_Down, form_.First, form_.Notes},
-      {Qt::Key_Right, form_.Second, form_.First}, {Qt::Key_Left, form_.First, form_.Second},
-      {Qt::Key_Up, form_.First, form_.Second},    {Qt::Key_Left, form_.Second, form_.Notes},
+      {Qt::Key_Right, &WidgetOf(*form_.First), &WidgetOf(*form_.Notes)},
+      {Qt::Key_Down, &WidgetOf(*form_.First), &WidgetOf(*form_.Notes)},
+      {Qt::Key_Right, &WidgetOf(*form_.Second), &WidgetOf(*form_.First)},
+      {Qt::Key_Left, &WidgetOf(*form_.First), &WidgetOf(*form_.Second)},
+      {Qt::Key_Up, &WidgetOf(*form_.First), &WidgetOf(*form_.Second)},
+      {Qt::Key_Left, &WidgetOf(*form_.Second), &WidgetOf(*form_.Notes)},
   };
   for (const auto& c : cases) {
     c.from->setFocus();
     Key(c.key);
     EXPECT_EQ(Focus(), c.to) << "key " << c.key << " from " << c.from->objectName().toStdString();
   }
-  form_.First->setFocus();
+  WidgetOf(*form_.First).setFocus();
   Key(Qt::Key_Right, Qt::ShiftModifier);
-  EXPECT_EQ(Focus(), form_.First);
+  EXPECT_EQ(Focus(), &WidgetOf(*form_.First));
   EXPECT_EQ(form_.Clicks(), 0);
 }
 
 TEST_F(KeyDelivery, EnterInTheTextBoxRunsNoButton) {
-  form_.Notes->setFocus();
+  WidgetOf(*form_.Notes).setFocus();
   Key(Qt::Key_Return);
-  EXPECT_EQ(Focus(), form_.Notes);
+  EXPECT_EQ(Focus(), &WidgetOf(*form_.Notes));
   EXPECT_EQ(form_.Clicks(), 0);
 }
 
 TEST_F(KeyDelivery, MouseClicksReachTheirHandlers) {
-  QTest::mouseClick(form_.First, Qt::LeftButton);
-  QTest::mouseClick(form_.Second, Qt::LeftButton);
-  QTest::mouseClick(form_.Second, Qt::RightButton);
+  QTest::mouseClick(&WidgetOf(*form_.First), Qt::LeftButton);
+  QTest::mouseClick(&WidgetOf(*form_.Second), Qt::LeftButton);
+  QTest::mouseClick(&WidgetOf(*form_.Second), Qt::RightButton);
   EXPECT_EQ(form_.first_clicks, 1);
   EXPECT_EQ(form_.second_clicks, 1);
 }

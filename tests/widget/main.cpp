@@ -1,6 +1,7 @@
 // Widget tests run on Qt's offscreen platform inside one application object.
 #include <gtest/gtest.h>
 
+#include <QByteArray>
 #include <QtGlobal>
 
 #include "platform/widgets/application.h"

@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/widgets/memo/memo.h"
+#include "platform/widgets/qt/memo/memo.h"
 
 namespace {
 
@@ -62,7 +62,7 @@ class MemoBesideQt : public testing::Test {
  protected:
   void SetUp() override {
     window_.setGeometry(305, 133, 400, 441);
-    memo_ = new TMemo(&window_);
+    memo_ = new TMemoWidget(&window_);
     memo_->setGeometry(16, 40, 176, 392);
     qt_ = new QPlainTextEdit(&window_);
     qt_->setGeometry(208, 40, 176, 392);
@@ -139,7 +139,7 @@ class MemoBesideQt : public testing::Test {
   }
 
   QWidget window_;
-  TMemo* memo_ = nullptr;
+  TMemoWidget* memo_ = nullptr;
   QPlainTextEdit* qt_ = nullptr;
 };
 
@@ -340,7 +340,7 @@ class MemoDragBesideQt : public MemoBesideQt {
  protected:
   std::vector<QAbstractScrollArea*> Boxes() const { return {memo_, qt_}; }
   static State StateOf(QAbstractScrollArea* box) {
-    if (auto* memo = dynamic_cast<TMemo*>(box))
+    if (auto* memo = dynamic_cast<TMemoWidget*>(box))
       return {memo->Text(), memo->CaretPosition(), memo->SelectedText()};
     const auto* qt = static_cast<QPlainTextEdit*>(box);
     const QTextCursor c = qt->textCursor();
@@ -349,7 +349,7 @@ class MemoDragBesideQt : public MemoBesideQt {
     return {qt->toPlainText(), c.position(), selected};
   }
   void SelectIn(QAbstractScrollArea* box, qsizetype anchor, qsizetype caret) {
-    if (auto* memo = dynamic_cast<TMemo*>(box)) {
+    if (auto* memo = dynamic_cast<TMemoWidget*>(box)) {
       memo->Select(anchor, caret);
       return;
     }

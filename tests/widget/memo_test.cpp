@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/widgets/accessibility.h"
 #include "platform/widgets/deferred_work.h"
-#include "platform/widgets/memo/memo.h"
-#include "platform/widgets/memo/view_metrics.h"
+#include "platform/widgets/qt/accessibility.h"
+#include "platform/widgets/qt/memo/memo.h"
+#include "platform/widgets/qt/memo/view_metrics.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ class Memo : public testing::Test {
     // The box is built here, not by the application, so the tools' view of it is installed here.
     InstallAccessibility();
     window_.setGeometry(305, 133, 300, 441);
-    memo_ = new TMemo(&window_);
+    memo_ = new TMemoWidget(&window_);
     memo_->setGeometry(16, 40, 176, 392);
     window_.show();
     window_.activateWindow();
@@ -66,7 +66,7 @@ class Memo : public testing::Test {
   QString Selected() const { return memo_->SelectedText(); }
 
   QWidget window_;
-  TMemo* memo_ = nullptr;
+  TMemoWidget* memo_ = nullptr;
 };
 
 TEST_F(Memo, EditsGiveTheirText) {

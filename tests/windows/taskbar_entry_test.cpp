@@ -9,7 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/widgets/win32/application.h"
+#include "platform/widgets/application.h"
+#include "platform/widgets/win32/form.h"
 
 namespace {
 
@@ -99,7 +100,7 @@ TEST_F(TaskbarEntry, ItsWindowMenuOffersNoMaximizeSizeOrMove) {
 TEST_F(TaskbarEntry, OwnsTheWindowsBuiltAfterIt) {
   application.Initialize();
   const TForm form;
-  const HWND window = static_cast<HWND>(form.Handle());
+  const HWND window = static_cast<HWND>(form.Window().Handle());
   EXPECT_EQ(GetWindow(window, GW_OWNER), Entries().at(0));
 }
 

@@ -1,4 +1,4 @@
-#include "platform/widgets/win32/application.h"
+#include "platform/widgets/application.h"
 
 #include <windows.h>
 // after windows.h, which it needs
@@ -11,10 +11,20 @@
 #include "platform/os/signals.h"
 #include "platform/widgets/click_delivery.h"
 #include "platform/widgets/deferred_work.h"
+#include "platform/widgets/error_dialog.h"
 #include "platform/widgets/failure.h"
 #include "platform/widgets/title.h"
+#include "platform/widgets/win32/form.h"
+#include "platform/widgets/win32/taskbar_entry.h"
 
 TApplication* Application = nullptr;
+
+// The system keeps what its windows need but the taskbar entry, which the program makes.
+class TWindowSystem {
+ public:
+  explicit TWindowSystem(const std::string& title) : taskbar_entry(title) {}
+  TTaskbarEntry taskbar_entry;  // outlives the windows it owns
+};
 
 namespace {
 
@@ -55,26 +65,32 @@ void TApplication::Initialize() {
   // The system's buttons and edit box in the visual style the manifest asks for.
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
   InitCommonControlsEx(&controls);
-  taskbar_entry_ = std::make_unique<TTaskbarEntry>(Title());
+  window_system_ = std::make_unique<TWindowSystem>(Title());
+  MakeErrorDialog();
   initialized_ = true;
+}
+
+// The message box needs nothing made ahead: the system keeps what it shows.
+void TApplication::MakeErrorDialog() {
+  if (error_dialog_ == nullptr) error_dialog_ = std::make_unique<TErrorDialog>();
 }
 
 void TApplication::Adopt(std::unique_ptr<TForm> form) {
   if (main_form_ == nullptr) {
     main_form_ = form.get();
     // Closing the main window ends the program.
-    main_form_->OnCloseRequest = [this] { Terminate(); };
-    if (taskbar_entry_) taskbar_entry_->StandFor(main_form_->Handle());
+    main_form_->Window().OnCloseRequest = [this] { Terminate(); };
+    if (window_system_) window_system_->taskbar_entry.StandFor(main_form_->Window().Handle());
   }
   components_.push_back(std::move(form));
 }
 
 void TApplication::Run() {
   if (main_form_ != nullptr) {
-    main_form_->Show();
+    main_form_->Window().Show();
     // Shown after the window it stands for, so that the X window manager under Wine, which may
     // hand the new entry the focus, hands it on to that window last.
-    if (taskbar_entry_) taskbar_entry_->Show();
+    if (window_system_) window_system_->taskbar_entry.Show();
   }
   MSG message;
   while (!terminated_) {
@@ -83,7 +99,7 @@ void TApplication::Run() {
     // The dialog manager gives the window its keys: Tab and the arrows move the focus, Space
     // presses the focused button.
     const HWND top = GetAncestor(message.hwnd, GA_ROOT);
-    if (main_form_ != nullptr && top == static_cast<HWND>(main_form_->Handle()) &&
+    if (main_form_ != nullptr && top == static_cast<HWND>(main_form_->Window().Handle()) &&
         IsDialogMessageW(top, &message))
       continue;
     TranslateMessage(&message);
@@ -130,13 +146,12 @@ void TApplication::ShowException(const std::string& raw) {
   if (messages_off_) return;
   if (!initialized_ || terminated_) return;
   const std::string text = ErrorDialogText(raw);
-  // The dialog takes the input of the window the user works in; the entry stands for the main
-  // window.
-  HWND owner = GetActiveWindow();
-  if ((owner == nullptr || (taskbar_entry_ && owner == taskbar_entry_->Handle())) &&
-      main_form_ != nullptr)
-    owner = static_cast<HWND>(main_form_->Handle());
-  if (error_dialog_.Show(owner, Title(), text) == TDialogAnswer::Ok) return;
+  // Over the window the user works in, or else over the main window, which the taskbar entry
+  // stands for.
+  const TForm* owner = main_form_;
+  for (const std::unique_ptr<TForm>& form : components_)
+    if (form->Window().Handle() == GetActiveWindow()) owner = form.get();
+  if (error_dialog_->Show(owner, Title(), text) == TDialogAnswer::Ok) return;
   messages_off_ = true;
   Terminate();
 }

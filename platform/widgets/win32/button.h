@@ -2,20 +2,21 @@
 // button acts as the window's default button: Enter runs it when released, as Space does.
 #pragma once
 
+#include "platform/widgets/button.h"
 #include "platform/widgets/win32/control.h"
 
-class TButton : public TControl {
+class TButtonWindow : public TWindowControl<TButton> {
  public:
-  static const TControlClass Class;
-  explicit TButton(TForm& owner);
-
-  TNotifyEvent OnClick;
+  explicit TButtonWindow(TForm& owner);
 
   void SetProperty(const StreamProperty& property) override;
-  void SetEvent(const std::string& name, TNotifyEvent handler) override;
   TWindowHandle Handle() const override { return window_; }
   void Notified(unsigned code) override;
 
  private:
   TWindowHandle window_ = nullptr;
 };
+
+inline TButtonWindow& WindowOf(TButton& button) {
+  return static_cast<TButtonWindow&>(button);
+}

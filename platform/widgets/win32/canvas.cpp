@@ -37,16 +37,18 @@ class TSelected {
   HGDIOBJ previous_;
 };
 
-}  // namespace
-
-void* TCanvas::Context() {
-  void* dc = owner_.DrawingContext();
+// The context to draw on; raises EInvalidOperation when none could be made.
+void* Context(TCanvasTarget& owner) {
+  void* dc = owner.DrawingContext();
   if (dc == nullptr) throw EInvalidOperation("Canvas does not allow drawing");
   return dc;
 }
 
-bool TCanvas::Clip(int64_t& left, int64_t& top, int64_t& right, int64_t& bottom) const {
-  const TRect s = owner_.SurfaceRect();
+// The rectangle cut to just outside the surface, so the system's calls get small numbers and
+// draw the same pixels; empty when nothing of it lies on the surface.
+bool Clip(const TCanvasTarget& owner, int64_t& left, int64_t& top, int64_t& right,
+          int64_t& bottom) {
+  const TRect s = owner.SurfaceRect();
   left = std::max<int64_t>(left, -1);
   top = std::max<int64_t>(top, -1);
   right = std::min<int64_t>(right, int64_t{s.Right} + 1);
@@ -55,10 +57,14 @@ bool TCanvas::Clip(int64_t& left, int64_t& top, int64_t& right, int64_t& bottom)
          top < s.Bottom;
 }
 
+}  // namespace
+
 void TCanvas::FillRect(const TRect& r) {
-  const HDC dc = static_cast<HDC>(Context());
+  const HDC dc = static_cast<HDC>(Context(owner_));
+  const TRect surface = owner_.SurfaceRect();
+  Sized(surface.Right, surface.Bottom);
   int64_t left = r.Left, top = r.Top, right = r.Right, bottom = r.Bottom;
-  if (!Clip(left, top, right, bottom)) return;
+  if (!Clip(owner_, left, top, right, bottom)) return;
   const TGdiObject brush(CreateSolidBrush(Brush.Color));
   const RECT area{static_cast<LONG>(left), static_cast<LONG>(top), static_cast<LONG>(right),
                   static_cast<LONG>(bottom)};
@@ -71,13 +77,15 @@ void TCanvas::FillRect(const TRect& r) {
   owner_.SurfaceChanged({area.left, area.top, area.right, area.bottom});
 }
 
-void TCanvas::Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+void TCanvas::DrawRectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   int64_t left = x1, right = x2, top = y1, bottom = y2;
   if (left > right) std::swap(left, right);
   if (top > bottom) std::swap(top, bottom);
-  const HDC dc = static_cast<HDC>(Context());
+  const HDC dc = static_cast<HDC>(Context(owner_));
+  const TRect surface = owner_.SurfaceRect();
+  Sized(surface.Right, surface.Bottom);
   if (left >= right || top >= bottom) return;
-  if (!Clip(left, top, right, bottom)) return;
+  if (!Clip(owner_, left, top, right, bottom)) return;
   const TGdiObject pen(CreatePen(PS_SOLID, 1, Pen.Color));
   const TGdiObject brush(CreateSolidBrush(Brush.Color));
   const TSelected with_pen(dc, pen.get());

@@ -1,46 +1,20 @@
-// What every control of a window shares on Windows: its name, its bounds and tab order, and the
-// properties a window description sets on it. A control with a window of its own keeps that
-// window where its bounds say; one without is drawn by the window it sits on.
+// A control on Windows: the layer's control with what its window asks of it. A control with a
+// window of its own keeps that window where its bounds say; one without is drawn by the window it
+// sits on.
 #pragma once
 
-#include <cstdint>
-#include <string>
-#include <string_view>
+#include <utility>
 
-#include "platform/stream/component_stream.h"
-#include "platform/widgets/object.h"
-#include "platform/widgets/same_name.h"
+#include "platform/widgets/control.h"
 
 class TAccessibleObject;
-class TControl;
 
 // The system's window handle, kept opaque above the layer.
 using TWindowHandle = void*;
 
-// A control class that window descriptions can name.
-struct TControlClass {
-  std::string_view name;
-  // Makes a control placed on `owner`; the owner frees it.
-  TControl& (*create)(TForm& owner);
-};
-
-struct TBounds {
-  int32_t left = 0, top = 0, width = 0, height = 0;
-};
-
-class TControl : public TObject {
+// What a window asks of each control on it.
+class TNativeControl {
  public:
-  const std::string& Name() const { return name_; }
-  void SetName(std::string name) { name_ = std::move(name); }
-  // -1 for a control that takes no part in the tab order.
-  int TabOrder() const { return tab_order_; }
-  const TBounds& Bounds() const { return bounds_; }
-
-  // Raise Exception for a property or event the control does not have, or a value of the wrong
-  // type.
-  virtual void SetProperty(const StreamProperty& property);
-  virtual void SetEvent(const std::string& name, TNotifyEvent handler);
-
   // The control's own window; nullptr for one its window draws.
   virtual TWindowHandle Handle() const { return nullptr; }
   // A control without a window draws the part `area` (in its window's coordinates) of itself on
@@ -52,16 +26,24 @@ class TControl : public TObject {
   virtual TAccessibleObject* WindowlessAccessible() { return nullptr; }
 
  protected:
-  static int32_t IntegerOf(const StreamProperty& property);
-  static const std::string& TextOf(const StreamProperty& property);
-  // Left, Top, Width, Height, TabOrder: true if `property` was one of them.
-  bool SetCommonProperty(const StreamProperty& property);
-  [[noreturn]] void UnknownProperty(const std::string& property) const;
-  // The bounds changed: a control with a window moves it there.
-  virtual void BoundsChanged();
-
- private:
-  std::string name_;
-  TBounds bounds_;
-  int tab_order_ = -1;
+  ~TNativeControl() = default;
 };
+
+// Moves `window`, if there is one, to `bounds` in its parent's client area.
+void MoveToBounds(TWindowHandle window, const TBounds& bounds);
+
+// `Control`, the layer's class, on Windows.
+template <class Control>
+class TWindowControl : public Control, public TNativeControl {
+ public:
+  template <class... ControlArguments>
+  explicit TWindowControl(ControlArguments&&... arguments)
+      : Control(std::forward<ControlArguments>(arguments)...) {}
+
+ protected:
+  void BoundsChanged() override { MoveToBounds(Handle(), this->Bounds()); }
+};
+
+// What the window asks of one of its controls.
+TNativeControl& NativeOf(TControl& control);
+const TNativeControl& NativeOf(const TControl& control);

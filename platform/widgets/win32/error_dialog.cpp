@@ -1,7 +1,8 @@
-#include "platform/widgets/win32/error_dialog.h"
+#include "platform/widgets/error_dialog.h"
 
 #include <windows.h>
 
+#include "platform/widgets/win32/form.h"
 #include "platform/widgets/win32/window_text.h"
 
 namespace {
@@ -34,7 +35,14 @@ class TCaptionHook {
 
 }  // namespace
 
-TDialogAnswer TErrorDialog::Show(TWindowHandle owner, const std::string& title,
+// The message box: the system keeps what it shows, so nothing is made ahead.
+struct TErrorDialog::TParts {};
+
+TErrorDialog::TErrorDialog() = default;
+
+TErrorDialog::~TErrorDialog() = default;
+
+TDialogAnswer TErrorDialog::Show(const TForm* owner, const std::string& title,
                                  const std::string& text) {
   // The message box breaks lines at CR LF; the text's lone CRs become that.
   std::wstring body;
@@ -42,8 +50,9 @@ TDialogAnswer TErrorDialog::Show(TWindowHandle owner, const std::string& title,
     body += c;
     if (c == L'\r') body += L'\n';
   }
+  const HWND window = owner != nullptr ? static_cast<HWND>(owner->Window().Handle()) : nullptr;
   const TCaptionHook captions;
-  const int answer = MessageBoxW(static_cast<HWND>(owner), body.c_str(), WideText(title).c_str(),
+  const int answer = MessageBoxW(window, body.c_str(), WideText(title).c_str(),
                                  MB_OKCANCEL | MB_ICONERROR | MB_DEFBUTTON1);
   return answer == IDOK ? TDialogAnswer::Ok : TDialogAnswer::Cancel;
 }

@@ -20,7 +20,7 @@ void RegisterFormClass() {
     WNDCLASSEXW c{};
     c.cbSize = sizeof c;
     c.style = CS_DBLCLKS;
-    c.lpfnWndProc = ObjectWindowProcedure<TForm>;
+    c.lpfnWndProc = ObjectWindowProcedure<TFormWindow>;
     c.hInstance = GetModuleHandleW(nullptr);
     c.hIcon = static_cast<HICON>(ProgramIcons().large);
     c.hIconSm = static_cast<HICON>(ProgramIcons().small);
@@ -43,7 +43,11 @@ HFONT MessageFont() {
 
 }  // namespace
 
-TForm::TForm() {
+TForm::TForm() : window_(std::make_unique<TFormWindow>()) {}
+
+TForm::~TForm() = default;
+
+TFormWindow::TFormWindow() {
   RegisterFormClass();
   // Owned by the taskbar entry, the window gets no entry of its own.
   window_ = CreateWindowExW(0, kWindowClass, L"", kStyle, CW_USEDEFAULT, CW_USEDEFAULT,
@@ -53,7 +57,7 @@ TForm::TForm() {
   font_ = MessageFont();
 }
 
-TForm::~TForm() {
+TFormWindow::~TFormWindow() {
   // The controls' windows go with the window; then the controls themselves.
   DestroyWindow(static_cast<HWND>(window_));
   owned_.clear();
@@ -64,7 +68,7 @@ void TForm::SetProperty(const StreamProperty& p) {
   // Width and Height are those of the client area, as ClientWidth and ClientHeight are; the frame
   // is added outside.
   if (SameName(p.name, "Caption")) {
-    SetWindowTextW(static_cast<HWND>(window_), WideText(TextOf(p)).c_str());
+    SetWindowTextW(static_cast<HWND>(window_->Handle()), WideText(TextOf(p)).c_str());
   } else if (SameName(p.name, "ClientWidth")) {
     SetCommonProperty({"Width", p.value});
   } else if (SameName(p.name, "ClientHeight")) {
@@ -76,47 +80,60 @@ void TForm::SetProperty(const StreamProperty& p) {
   }
 }
 
-// The client area's top-left corner at Left, Top, as on Linux.
+void TForm::NameChanged() {}
+
 void TForm::BoundsChanged() {
-  const TBounds& b = Bounds();
+  window_->Place(Bounds());
+}
+
+void TForm::InsertControl(TControl& control) {
+  window_->InsertControl(control);
+}
+
+void TForm::ApplyTabOrder() {
+  window_->ApplyTabOrder();
+}
+
+// The client area's top-left corner at Left, Top, as on Linux.
+void TFormWindow::Place(const TBounds& b) {
   RECT r{b.left, b.top, b.left + b.width, b.top + b.height};
   AdjustWindowRectEx(&r, kStyle, FALSE, 0);
   SetWindowPos(static_cast<HWND>(window_), nullptr, r.left, r.top, r.right - r.left,
                r.bottom - r.top, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void TForm::ApplyTabOrder() {
+void TFormWindow::ApplyTabOrder() {
   tab_stops_.clear();
   for (TControl* c : controls_)
-    if (c->TabOrder() >= 0 && c->Handle() != nullptr) tab_stops_.push_back(c);
+    if (c->TabOrder() >= 0 && NativeOf(*c).Handle() != nullptr) tab_stops_.push_back(c);
   std::stable_sort(tab_stops_.begin(), tab_stops_.end(),
                    [](TControl* a, TControl* b) { return a->TabOrder() < b->TabOrder(); });
   // The dialog manager walks the child windows in their z-order.
   HWND after = HWND_TOP;
   for (TControl* c : tab_stops_) {
-    SetWindowPos(static_cast<HWND>(c->Handle()), after, 0, 0, 0, 0,
+    SetWindowPos(static_cast<HWND>(NativeOf(*c).Handle()), after, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    after = static_cast<HWND>(c->Handle());
+    after = static_cast<HWND>(NativeOf(*c).Handle());
   }
 }
 
-void TForm::Show() {
+void TFormWindow::Show() {
   ShowWindow(static_cast<HWND>(window_), SW_SHOWNORMAL);
   SetForegroundWindow(static_cast<HWND>(window_));
   UpdateWindow(static_cast<HWND>(window_));
 }
 
-TControl* TForm::ControlOf(TWindowHandle window) const {
+TControl* TFormWindow::ControlOf(TWindowHandle window) const {
   for (TControl* c : controls_)
-    if (c->Handle() == window) return c;
+    if (NativeOf(*c).Handle() == window) return c;
   return nullptr;
 }
 
 // Nothing names a control to start with, so the first one in tab order that can take the focus
 // gets it.
-void TForm::FocusFirst() {
+void TFormWindow::FocusFirst() {
   for (TControl* c : tab_stops_) {
-    const HWND w = static_cast<HWND>(c->Handle());
+    const HWND w = static_cast<HWND>(NativeOf(*c).Handle());
     if (IsWindowVisible(w) && IsWindowEnabled(w)) {
       SetFocus(w);
       return;
@@ -124,13 +141,13 @@ void TForm::FocusFirst() {
   }
 }
 
-intptr_t TForm::Message(unsigned message, uintptr_t wparam, intptr_t lparam, bool& handled) {
+intptr_t TFormWindow::Message(unsigned message, uintptr_t wparam, intptr_t lparam, bool& handled) {
   const HWND window = static_cast<HWND>(window_);
   switch (message) {
     case WM_COMMAND:
       if (lparam != 0) {
         if (TControl* c = ControlOf(reinterpret_cast<TWindowHandle>(lparam)))
-          c->Notified(HIWORD(wparam));
+          NativeOf(*c).Notified(HIWORD(wparam));
       }
       // IDCANCEL from Escape, IDOK from Enter: the window has no such buttons.
       return 0;
@@ -140,7 +157,7 @@ intptr_t TForm::Message(unsigned message, uintptr_t wparam, intptr_t lparam, boo
       const RECT& r = paint.rcPaint;
       const TBounds area{r.left, r.top, r.right - r.left, r.bottom - r.top};
       for (TControl* c : controls_)
-        if (c->Handle() == nullptr) c->Paint(dc, area);
+        if (NativeOf(*c).Handle() == nullptr) NativeOf(*c).Paint(dc, area);
       EndPaint(window, &paint);
       return 0;
     }

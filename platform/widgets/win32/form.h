@@ -1,24 +1,24 @@
-// A window built from its description, through its class's tables (form_class.h): a top-level
-// window of the program's own window class, its Width and Height those of the client area.
+// A form's window on Windows: a top-level window of the program's own window class "TForm",
+// which owns the form's controls.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
 
-#include "platform/widgets/form_class.h"
+#include "platform/widgets/form.h"
 #include "platform/widgets/win32/control.h"
 #include "platform/widgets/win32/form_accessible.h"
 
-class TForm : public TControl {
+class TFormWindow {
  public:
-  TForm();
-  ~TForm() override;
-  TForm(const TForm&) = delete;
-  TForm& operator=(const TForm&) = delete;
+  TFormWindow();
+  ~TFormWindow();
+  TFormWindow(const TFormWindow&) = delete;
+  TFormWindow& operator=(const TFormWindow&) = delete;
 
-  void SetProperty(const StreamProperty& property) override;
-  TWindowHandle Handle() const override { return window_; }
+  TWindowHandle Handle() const { return window_; }
 
   // Keeps a control made for this window until the window goes.
   template <class C>
@@ -34,6 +34,8 @@ class TForm : public TControl {
   void ApplyTabOrder();
   // The font the window's controls write with.
   void* Font() const { return font_; }
+  // The client area's top-left corner at the bounds' Left, Top, its size theirs.
+  void Place(const TBounds& bounds);
 
   // Shows the window and gives it the focus.
   void Show();
@@ -42,9 +44,6 @@ class TForm : public TControl {
 
   // The window procedure's work; `handled` false leaves the message to the system.
   intptr_t Message(unsigned message, uintptr_t wparam, intptr_t lparam, bool& handled);
-
- protected:
-  void BoundsChanged() override;
 
  private:
   TControl* ControlOf(TWindowHandle window) const;
@@ -56,5 +55,5 @@ class TForm : public TControl {
   std::vector<std::unique_ptr<TControl>> owned_;
   std::vector<TControl*> controls_;
   std::vector<TControl*> tab_stops_;  // in tab order
-  TFormAccessible accessible_{*this, controls_};
+  TFormAccessible accessible_{window_, controls_};
 };

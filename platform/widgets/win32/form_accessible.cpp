@@ -18,17 +18,17 @@ class TFormAccessibleObject final : public TAccessibleObject {
   HRESULT Child(LONG id, IDispatch** object) override {
     if (id < 1 || static_cast<size_t>(id) > controls_->size()) return E_INVALIDARG;
     TControl* control = (*controls_)[static_cast<size_t>(id) - 1];
-    if (TAccessibleObject* own = control->WindowlessAccessible())
+    if (TAccessibleObject* own = NativeOf(*control).WindowlessAccessible())
       return own->QueryInterface(__uuidof(IDispatch), reinterpret_cast<void**>(object));
-    if (control->Handle() == nullptr) return E_INVALIDARG;
-    return AccessibleObjectFromWindow(static_cast<HWND>(control->Handle()),
+    if (NativeOf(*control).Handle() == nullptr) return E_INVALIDARG;
+    return AccessibleObjectFromWindow(static_cast<HWND>(NativeOf(*control).Handle()),
                                       static_cast<DWORD>(OBJID_WINDOW), __uuidof(IDispatch),
                                       reinterpret_cast<void**>(object));
   }
   // Over a control without a window, its object; elsewhere what the system finds there.
   HRESULT HitTest(LONG x, LONG y, VARIANT* child) override {
     for (TControl* control : *controls_) {
-      TAccessibleObject* own = control->WindowlessAccessible();
+      TAccessibleObject* own = NativeOf(*control).WindowlessAccessible();
       if (own == nullptr) continue;
       VARIANT self;
       VariantInit(&self);
@@ -44,8 +44,9 @@ class TFormAccessibleObject final : public TAccessibleObject {
   const std::vector<TControl*>* controls_;
 };
 
-TFormAccessible::TFormAccessible(const TControl& form, const std::vector<TControl*>& controls)
-    : form_(form), controls_(controls) {}
+TFormAccessible::TFormAccessible(const TWindowHandle& window,
+                                 const std::vector<TControl*>& controls)
+    : window_(window), controls_(controls) {}
 
 TFormAccessible::~TFormAccessible() {
   if (object_) object_->Disconnect();
@@ -55,7 +56,7 @@ long long TFormAccessible::Answer(unsigned long long wparam, long long lparam) {
   if (ObjectId(lparam) != OBJID_CLIENT) return 0;
   if (!object_)
     object_ = TComPtr<TFormAccessibleObject>::Adopt(new TFormAccessibleObject(
-        controls_, StandardObject(static_cast<HWND>(form_.Handle()), OBJID_CLIENT)));
+        controls_, StandardObject(static_cast<HWND>(window_), OBJID_CLIENT)));
   return AnswerGetObject(object_.get(), wparam);
 }
 

@@ -6,13 +6,15 @@
 #include <vector>
 
 #include "platform/widgets/win32/com_ptr.h"
+#include "platform/widgets/win32/control.h"
 
 class TControl;
 class TFormAccessibleObject;
 
 class TFormAccessible {
  public:
-  TFormAccessible(const TControl& form, const std::vector<TControl*>& controls);
+  // `window` is the window's handle, which it holds once the window is made.
+  TFormAccessible(const TWindowHandle& window, const std::vector<TControl*>& controls);
   // The object stays as long as a tool holds it, cut off from the window.
   ~TFormAccessible();
   TFormAccessible(const TFormAccessible&) = delete;
@@ -23,7 +25,7 @@ class TFormAccessible {
   long long Answer(unsigned long long wparam, long long lparam);
 
  private:
-  const TControl& form_;
+  const TWindowHandle& window_;
   const std::vector<TControl*>& controls_;
   TComPtr<TFormAccessibleObject> object_;
 };

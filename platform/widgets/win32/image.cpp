@@ -7,10 +7,12 @@
 #include "platform/widgets/win32/form.h"
 
 const TControlClass TImage::Class = {
-    "TImage", [](TForm& owner) -> TControl& { return owner.Own(std::make_unique<TImage>(owner)); }};
+    "TImage", [](TForm& owner) -> TControl& {
+      return owner.Window().Own(std::make_unique<TImageWindow>(owner));
+    }};
 
 // A 32-bit top-down bitmap selected into a memory context; the system makes it all zero: black.
-struct TImage::TPicture {
+struct TImageWindow::TPicture {
   HDC dc = nullptr;
   HBITMAP bitmap = nullptr;
   HGDIOBJ previous = nullptr;
@@ -39,11 +41,14 @@ struct TImage::TPicture {
   bool Made() const { return previous != nullptr; }
 };
 
-TImage::TImage(TForm& owner) : owner_(owner), accessible_(*this, owner, owner.Controls()) {}
+TImageWindow::TImageWindow(TForm& owner)
+    : TWindowControl(static_cast<TCanvasTarget&>(*this)),
+      owner_(owner),
+      accessible_(*this, owner.Window(), owner.Window().Controls()) {}
 
-TImage::~TImage() = default;
+TImageWindow::~TImageWindow() = default;
 
-TCanvas& TImage::Canvas() {
+bool TImageWindow::MakePicture() {
   if (!picture_ && Bounds().width > 0 && Bounds().height > 0) {
     auto picture = std::make_unique<TPicture>(Bounds().width, Bounds().height);
     if (picture->Made()) {
@@ -52,29 +57,33 @@ TCanvas& TImage::Canvas() {
       SurfaceChanged(ClientRect());
     }
   }
-  return canvas_;
+  return picture_ != nullptr;
 }
 
-void* TImage::DrawingContext() {
+bool TImage::MakePicture() {
+  return WindowOf(*this).MakePicture();
+}
+
+void* TImageWindow::DrawingContext() {
   return picture_ ? picture_->dc : nullptr;
 }
 
-void TImage::SurfaceChanged(const TRect& area) {
+void TImageWindow::SurfaceChanged(const TRect& area) {
   const TBounds& b = Bounds();
   const RECT r{b.left + std::max(area.Left, 0), b.top + std::max(area.Top, 0),
                b.left + std::min(area.Right, b.width), b.top + std::min(area.Bottom, b.height)};
-  InvalidateRect(static_cast<HWND>(owner_.Handle()), &r, FALSE);
+  InvalidateRect(static_cast<HWND>(owner_.Window().Handle()), &r, FALSE);
 }
 
-void TImage::SurfaceFilled() {
+void TImageWindow::SurfaceFilled() {
   accessible_.SurfaceFilled();
 }
 
-void TImage::RectangleDrawn() {
+void TImageWindow::RectangleDrawn() {
   accessible_.RectangleDrawn();
 }
 
-void TImage::Paint(void* dc, const TBounds& area) {
+void TImageWindow::Paint(void* dc, const TBounds& area) {
   if (!picture_) return;
   const TBounds& b = Bounds();
   const int left = std::max(area.left, b.left), top = std::max(area.top, b.top);

@@ -1,24 +1,21 @@
-// The image control: no window of its own, never takes the focus. Once its canvas is first asked
-// for it holds a picture, a retained device-independent bitmap of its own size, which its window
-// copies on painting; until then it paints nothing.
+// The image control on Windows: no window of its own. Its picture is a retained
+// device-independent bitmap of its own size, which its window copies on painting.
 #pragma once
 
 #include <memory>
 
+#include "platform/widgets/image.h"
 #include "platform/widgets/win32/canvas.h"
 #include "platform/widgets/win32/control.h"
 #include "platform/widgets/win32/image_accessible.h"
 
-class TImage : public TControl, public TCanvasTarget {
+class TImageWindow : public TCanvasTarget, public TWindowControl<TImage> {
  public:
-  static const TControlClass Class;
-  explicit TImage(TForm& owner);
-  ~TImage() override;
+  explicit TImageWindow(TForm& owner);
+  ~TImageWindow() override;
 
-  // The first request makes the surface, all black, with the control's size.
-  TCanvas& Canvas();
-  TRect ClientRect() const { return {0, 0, Bounds().width, Bounds().height}; }
-  int32_t Height() const { return Bounds().height; }
+  // Makes the picture at the canvas's first request; false when it could not.
+  bool MakePicture();
 
   void* DrawingContext() override;
   TRect SurfaceRect() const override { return ClientRect(); }
@@ -31,8 +28,11 @@ class TImage : public TControl, public TCanvasTarget {
  private:
   struct TPicture;
   TForm& owner_;
-  TCanvas canvas_{*this};
   std::unique_ptr<TPicture> picture_;
   // Last, so that it lets go of the image first.
   TImageAccessible accessible_;
 };
+
+inline TImageWindow& WindowOf(TImage& image) {
+  return static_cast<TImageWindow&>(image);
+}

@@ -2,6 +2,7 @@
 
 #include "platform/widgets/win32/accessible_object.h"
 #include "platform/widgets/win32/control.h"
+#include "platform/widgets/win32/form.h"
 #include "platform/widgets/win32/form_accessible.h"
 
 class TImageAccessibleObject final : public TAccessibleObject {
@@ -51,7 +52,7 @@ class TImageAccessibleObject final : public TAccessibleObject {
   const TImageAccessible* image_;
 };
 
-TImageAccessible::TImageAccessible(const TControl& image, const TControl& form,
+TImageAccessible::TImageAccessible(const TControl& image, const TFormWindow& form,
                                    const std::vector<TControl*>& controls)
     : image_(image), form_(form), controls_(controls) {}
 

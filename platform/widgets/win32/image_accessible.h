@@ -12,12 +12,13 @@
 
 class TAccessibleObject;
 class TControl;
+class TFormWindow;
 class TImageAccessibleObject;
 
 class TImageAccessible : private TDeferredWork {
  public:
   // `image` is one of the `controls` of the window `form`.
-  TImageAccessible(const TControl& image, const TControl& form,
+  TImageAccessible(const TControl& image, const TFormWindow& form,
                    const std::vector<TControl*>& controls);
   // The object stays as long as a tool holds it, cut off from the image.
   ~TImageAccessible();
@@ -31,7 +32,7 @@ class TImageAccessible : private TDeferredWork {
   void RectangleDrawn();
 
   const TControl& Image() const { return image_; }
-  const TControl& Form() const { return form_; }
+  const TFormWindow& Form() const { return form_; }
   // Empty until the picture is made.
   std::string Description() const;
 
@@ -40,7 +41,7 @@ class TImageAccessible : private TDeferredWork {
   void Changed();
 
   const TControl& image_;
-  const TControl& form_;
+  const TFormWindow& form_;
   const std::vector<TControl*>& controls_;
   TComPtr<TImageAccessibleObject> object_;
   bool filled_ = false;

@@ -63,7 +63,7 @@ class TMemoAccessibleObject final : public TAccessibleObject {
   }
 
  private:
-  HWND Window() const { return static_cast<HWND>(box_->Handle()); }
+  HWND Window() const { return static_cast<HWND>(NativeOf(*box_).Handle()); }
 
   // Made again only after the text changed, or for a long text after the view moved.
   const std::wstring& Text() {
@@ -117,7 +117,7 @@ class TMemoCaretObject final : public TAccessibleObject {
   void Disconnected() override { box_ = nullptr; }
 
  private:
-  HWND Window() const { return static_cast<HWND>(box_->Handle()); }
+  HWND Window() const { return static_cast<HWND>(NativeOf(*box_).Handle()); }
   // The caret on the screen, if it is the box's and in its view.
   bool Shown(RECT& screen) const {
     GUITHREADINFO info{};
@@ -149,7 +149,7 @@ long long TMemoAccessible::Answer(unsigned long long wparam, long long lparam) {
     return AnswerGetObject(caret_.get(), wparam);
   }
   if (ObjectId(lparam) != OBJID_CLIENT) return 0;
-  const HWND window = static_cast<HWND>(box_.Handle());
+  const HWND window = static_cast<HWND>(NativeOf(box_).Handle());
   if (!object_)
     object_ = TComPtr<TMemoAccessibleObject>::Adopt(
         new TMemoAccessibleObject(box_, view_, StandardObject(window, OBJID_CLIENT)));
@@ -157,7 +157,7 @@ long long TMemoAccessible::Answer(unsigned long long wparam, long long lparam) {
 }
 
 void TMemoAccessible::Update() noexcept {
-  const HWND window = static_cast<HWND>(box_.Handle());
+  const HWND window = static_cast<HWND>(NativeOf(box_).Handle());
   if (window == nullptr) return;
   const uint64_t revision = view_.Store().Revision();
   if (revision != revision_) {

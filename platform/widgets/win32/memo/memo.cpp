@@ -18,7 +18,9 @@
 #include "platform/widgets/win32/window_text.h"
 
 const TControlClass TMemo::Class = {
-    "TMemo", [](TForm& owner) -> TControl& { return owner.Own(std::make_unique<TMemo>(owner)); }};
+    "TMemo", [](TForm& owner) -> TControl& {
+      return owner.Window().Own(std::make_unique<TMemoWindow>(owner));
+    }};
 
 namespace {
 
@@ -35,7 +37,7 @@ LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wparam, LPARAM lpar
     SetWindowLongPtrW(
         window, GWLP_USERDATA,
         reinterpret_cast<LONG_PTR>(reinterpret_cast<const CREATESTRUCTW*>(lparam)->lpCreateParams));
-  auto* memo = reinterpret_cast<TMemo*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  auto* memo = reinterpret_cast<TMemoWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
   if (memo == nullptr) return DefWindowProcW(window, message, wparam, lparam);
   try {
     return memo->Message(window, message, wparam, lparam);
@@ -116,11 +118,11 @@ class TMeasure {
 
 }  // namespace
 
-TMemo::TMemo(TForm& owner) : font_(owner.Font()) {
+TMemoWindow::TMemoWindow(TForm& owner) : font_(owner.Window().Font()) {
   RegisterOnce();
-  window_ =
-      CreateWindowExW(WS_EX_CLIENTEDGE, kWindowClass, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, 0,
-                      0, 0, Window(owner.Handle()), nullptr, GetModuleHandleW(nullptr), this);
+  window_ = CreateWindowExW(WS_EX_CLIENTEDGE, kWindowClass, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP,
+                            0, 0, 0, 0, Window(owner.Window().Handle()), nullptr,
+                            GetModuleHandleW(nullptr), this);
   if (window_ == nullptr) throw Exception("Error creating window");
   TMeasure measure(Window(window_), static_cast<HFONT>(font_));
   TEXTMETRICW metrics{};
@@ -128,13 +130,13 @@ TMemo::TMemo(TForm& owner) : font_(owner.Font()) {
     row_height_ = std::max<int>(1, metrics.tmHeight);
 }
 
-TMemo::~TMemo() {
+TMemoWindow::~TMemoWindow() {
   Withdraw(*this);
   // The window goes with its parent, later: it must not reach this object any more.
   if (window_ != nullptr) SetWindowLongPtrW(Window(window_), GWLP_USERDATA, 0);
 }
 
-void TMemo::SetProperty(const StreamProperty& p) {
+void TMemoWindow::SetProperty(const StreamProperty& p) {
   if (!SameName(p.name, "Lines.Strings")) {
     TControl::SetProperty(p);
     return;
@@ -153,6 +155,7 @@ void TMemo::SetProperty(const StreamProperty& p) {
 }
 
 void TMemoLines::Append(std::string_view line) {
+  TMemoWindow& memo = WindowOf(memo_);
   // A command adds millions of short lines: they are widened in place.
   wchar_t buffer[32];
   std::wstring longer;
@@ -164,31 +167,31 @@ void TMemoLines::Append(std::string_view line) {
     longer = WideLatin1(line);
     wide = longer;
   }
-  memo_.text_.AppendLine(wide);
-  if (!memo_.deferred_) Defer(memo_);
-  memo_.deferred_ = true;
+  memo.text_.AppendLine(wide);
+  if (!memo.deferred_) Defer(memo);
+  memo.deferred_ = true;
 }
 
-void TMemo::Complete() {
+void TMemoWindow::Complete() {
   deferred_ = false;
   InvalidateRect(Window(window_), nullptr, FALSE);
   accessible_.Update();
 }
 
-size_t TMemo::Rows() const {
+size_t TMemoWindow::Rows() const {
   RECT r{};
   GetClientRect(Window(window_), &r);
   return static_cast<size_t>(std::max<LONG>(1, (r.bottom - 2 * kMargin) / row_height_));
 }
 
-int TMemo::XOf(std::wstring_view line, size_t column) const {
+int TMemoWindow::XOf(std::wstring_view line, size_t column) const {
   TMeasure measure(Window(window_), static_cast<HFONT>(font_));
   if (measure.Dc() == nullptr) return kMargin;
   return kMargin + Extent(measure.Dc(), line.substr(0, column));
 }
 
 // The column whose left edge is nearest to `x`.
-int TMemo::ColumnAt(std::wstring_view line, int x) const {
+int TMemoWindow::ColumnAt(std::wstring_view line, int x) const {
   TMeasure measure(Window(window_), static_cast<HFONT>(font_));
   if (measure.Dc() == nullptr || line.empty()) return 0;
   std::vector<int> edges(line.size());
@@ -204,13 +207,13 @@ int TMemo::ColumnAt(std::wstring_view line, int x) const {
   return static_cast<int>(line.size());
 }
 
-int TMemo::TextWidth() const {
+int TMemoWindow::TextWidth() const {
   RECT r{};
   GetClientRect(Window(window_), &r);
   return std::max<int>(1, r.right - 2 * kMargin);
 }
 
-std::vector<size_t> TMemo::RowStarts(size_t index) const {
+std::vector<size_t> TMemoWindow::RowStarts(size_t index) const {
   const std::wstring_view line = text_.Lines().Line(index);
   if (line.empty()) return {0};
   const uint64_t revision = text_.Lines().Revision();
@@ -231,13 +234,13 @@ std::vector<size_t> TMemo::RowStarts(size_t index) const {
   return c.starts;
 }
 
-TMemo::TRow TMemo::RowOf(TTextPlace place) const {
+TMemoWindow::TRow TMemoWindow::RowOf(TTextPlace place) const {
   const std::vector<size_t> starts = RowStarts(place.line);
   const auto after = std::upper_bound(starts.begin(), starts.end(), place.column);
   return {place.line, static_cast<size_t>(after - starts.begin()) - 1};
 }
 
-bool TMemo::NextRow(TRow& r) const {
+bool TMemoWindow::NextRow(TRow& r) const {
   if (r.row + 1 < RowStarts(r.line).size()) {
     ++r.row;
     return true;
@@ -247,7 +250,7 @@ bool TMemo::NextRow(TRow& r) const {
   return true;
 }
 
-bool TMemo::PreviousRow(TRow& r) const {
+bool TMemoWindow::PreviousRow(TRow& r) const {
   if (r.row > 0) {
     --r.row;
     return true;
@@ -257,7 +260,7 @@ bool TMemo::PreviousRow(TRow& r) const {
   return true;
 }
 
-TMemo::TRow TMemo::Walk(TRow r, long long n) const {
+TMemoWindow::TRow TMemoWindow::Walk(TRow r, long long n) const {
   for (; n > 0 && NextRow(r); --n) {
   }
   for (; n < 0 && PreviousRow(r); ++n) {
@@ -265,7 +268,7 @@ TMemo::TRow TMemo::Walk(TRow r, long long n) const {
   return r;
 }
 
-long long TMemo::RowInView(TRow r) const {
+long long TMemoWindow::RowInView(TRow r) const {
   if (r < top_) return -1;
   TRow at = top_;
   for (size_t i = 0, rows = Rows(); i < rows; ++i) {
@@ -275,7 +278,7 @@ long long TMemo::RowInView(TRow r) const {
   return -1;
 }
 
-TTextPlace TMemo::PlaceInRow(TRow r, int x) const {
+TTextPlace TMemoWindow::PlaceInRow(TRow r, int x) const {
   const std::vector<size_t> starts = RowStarts(r.line);
   const std::wstring_view line = text_.Lines().Line(r.line);
   const bool wrapped = r.row + 1 < starts.size();
@@ -286,32 +289,32 @@ TTextPlace TMemo::PlaceInRow(TRow r, int x) const {
   return {r.line, column};
 }
 
-int TMemo::CaretX() const {
+int TMemoWindow::CaretX() const {
   const TTextPlace caret = text_.Caret();
   const size_t begin = RowStarts(caret.line)[RowOf(caret).row];
   return XOf(text_.Lines().Line(caret.line).substr(begin), caret.column - begin);
 }
 
-TTextPlace TMemo::PlaceAt(int x, int y) const {
+TTextPlace TMemoWindow::PlaceAt(int x, int y) const {
   const int offset = y - kMargin;
   // Rows above the box count back from the first in view.
   const long long row = offset >= 0 ? offset / row_height_ : -1 - (-offset - 1) / row_height_;
   return PlaceInRow(Walk(top_, row), x);
 }
 
-void TMemo::PlaceCaret() {
+void TMemoWindow::PlaceCaret() {
   if (!focused_) return;
   const long long row = RowInView(RowOf(text_.Caret()));
   SetCaretPos(row >= 0 ? CaretX() : -100,
               row >= 0 ? kMargin + static_cast<int>(row) * row_height_ : -100);
 }
 
-void TMemo::KeepTop() {
+void TMemoWindow::KeepTop() {
   top_.line = std::min(top_.line, text_.Lines().Count() - 1);
   top_.row = std::min(top_.row, RowStarts(top_.line).size() - 1);
 }
 
-void TMemo::CaretMoved() {
+void TMemoWindow::CaretMoved() {
   KeepTop();
   const TRow caret = RowOf(text_.Caret());
   if (caret < top_)
@@ -322,7 +325,7 @@ void TMemo::CaretMoved() {
   PlaceCaret();
 }
 
-void TMemo::Scroll(long long rows) {
+void TMemoWindow::Scroll(long long rows) {
   KeepTop();
   const size_t last = text_.Lines().Count() - 1;
   const TRow last_top =
@@ -333,26 +336,26 @@ void TMemo::Scroll(long long rows) {
   PlaceCaret();
 }
 
-void TMemo::MoveTo(TTextPlace place, bool select) {
+void TMemoWindow::MoveTo(TTextPlace place, bool select) {
   text_.SetCaret(place, select);
   wanted_x_ = -1;
   CaretMoved();
 }
 
-void TMemo::MoveVertically(long long rows, bool select) {
+void TMemoWindow::MoveVertically(long long rows, bool select) {
   const int x = wanted_x_ >= 0 ? wanted_x_ : CaretX();
   text_.SetCaret(PlaceInRow(Walk(RowOf(text_.Caret()), rows), x), select);
   wanted_x_ = x;
   CaretMoved();
 }
 
-void TMemo::Type(std::wstring_view text, TLineHistory::Kind kind) {
+void TMemoWindow::Type(std::wstring_view text, TLineHistory::Kind kind) {
   text_.ReplaceSelection(text, kind);
   wanted_x_ = -1;
   CaretMoved();
 }
 
-void TMemo::DeleteTo(TTextPlace to, TLineHistory::Kind kind) {
+void TMemoWindow::DeleteTo(TTextPlace to, TLineHistory::Kind kind) {
   if (text_.HasSelection())
     Type({}, TLineHistory::Kind::Other);
   else if (to != text_.Caret()) {
@@ -362,25 +365,25 @@ void TMemo::DeleteTo(TTextPlace to, TLineHistory::Kind kind) {
   }
 }
 
-void TMemo::Copy() {
+void TMemoWindow::Copy() {
   if (!text_.HasSelection()) return;
   PutClipboardText(window_, text_.CopySelection(nullptr),
                    [this](wchar_t* out) { text_.CopySelection(out); });
 }
 
-void TMemo::Cut() {
+void TMemoWindow::Cut() {
   if (!text_.HasSelection()) return;
   Copy();
   Type({}, TLineHistory::Kind::Other);
 }
 
-void TMemo::Paste() {
+void TMemoWindow::Paste() {
   UseClipboardText(window_, [this](std::wstring_view text) {
     if (!text.empty()) Type(text, TLineHistory::Kind::Other);
   });
 }
 
-bool TMemo::ControlKey(unsigned key, bool shift) {
+bool TMemoWindow::ControlKey(unsigned key, bool shift) {
   switch (key) {
     case 'A':
       text_.SelectAll();
@@ -411,7 +414,7 @@ bool TMemo::ControlKey(unsigned key, bool shift) {
   }
 }
 
-bool TMemo::Key(unsigned key) {
+bool TMemoWindow::Key(unsigned key) {
   const bool control = Held(VK_CONTROL), shift = Held(VK_SHIFT);
   if (control && !Held(VK_MENU) && ControlKey(key, shift)) return true;
   const TLineStore& lines = text_.Lines();
@@ -477,7 +480,7 @@ bool TMemo::Key(unsigned key) {
   }
 }
 
-void TMemo::Character(wchar_t c) {
+void TMemoWindow::Character(wchar_t c) {
   if (c == L'\r') {
     Type(L"\n", TLineHistory::Kind::Other);
   } else if (c == L'\b') {
@@ -487,7 +490,7 @@ void TMemo::Character(wchar_t c) {
   }
 }
 
-void TMemo::Press(int x, int y, bool words) {
+void TMemoWindow::Press(int x, int y, bool words) {
   SetFocus(Window(window_));
   SetCapture(Window(window_));
   selecting_ = true;
@@ -504,7 +507,7 @@ void TMemo::Press(int x, int y, bool words) {
   }
 }
 
-void TMemo::Drag(int x, int y) {
+void TMemoWindow::Drag(int x, int y) {
   pointer_x_ = x, pointer_y_ = y;
   const TTextPlace place = PlaceAt(x, y);
   if (by_words_) {
@@ -527,7 +530,7 @@ void TMemo::Drag(int x, int y) {
     KillTimer(Window(window_), kAutoScrollTimer);
 }
 
-void TMemo::ContextMenu(int x, int y, bool at_caret) {
+void TMemoWindow::ContextMenu(int x, int y, bool at_caret) {
   SetFocus(Window(window_));
   POINT p{};
   if (at_caret && GetCaretPos(&p)) {
@@ -573,7 +576,7 @@ void TMemo::ContextMenu(int x, int y, bool at_caret) {
   }
 }
 
-void TMemo::Paint() {
+void TMemoWindow::Paint() {
   PAINTSTRUCT paint;
   const HDC dc = BeginPaint(Window(window_), &paint);
   if (dc == nullptr) return;
@@ -631,8 +634,8 @@ void TMemo::Paint() {
   EndPaint(Window(window_), &paint);
 }
 
-long long TMemo::Message(TWindowHandle handle, unsigned message, unsigned long long wparam,
-                         long long lparam) {
+long long TMemoWindow::Message(TWindowHandle handle, unsigned message, unsigned long long wparam,
+                               long long lparam) {
   // Its first messages come before CreateWindowExW has returned the handle.
   window_ = handle;
   const HWND window = Window(handle);

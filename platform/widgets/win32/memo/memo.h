@@ -12,34 +12,20 @@
 #include <vector>
 
 #include "platform/widgets/deferred_work.h"
+#include "platform/widgets/memo.h"
 #include "platform/widgets/win32/control.h"
 #include "platform/widgets/win32/memo/accessible.h"
 #include "platform/widgets/win32/memo/memo_text.h"
 
-class TMemo;
-
-// The text box's lines.
-class TMemoLines {
+class TMemoWindow : public TWindowControl<TMemo>, public TMemoView, private TDeferredWork {
  public:
-  explicit TMemoLines(TMemo& memo) : memo_(memo) {}
-  // A new last line, at the very end of the text wherever the caret is, on a line of its own.
-  void Append(std::string_view line);
-
- private:
-  TMemo& memo_;
-};
-
-class TMemo : public TControl, public TMemoView, private TDeferredWork {
- public:
-  static const TControlClass Class;
-  explicit TMemo(TForm& owner);
-  ~TMemo() override;
-  TMemo(const TMemo&) = delete;
-  TMemo& operator=(const TMemo&) = delete;
+  explicit TMemoWindow(TForm& owner);
+  ~TMemoWindow() override;
+  TMemoWindow(const TMemoWindow&) = delete;
+  TMemoWindow& operator=(const TMemoWindow&) = delete;
 
   void SetProperty(const StreamProperty& property) override;
   TWindowHandle Handle() const override { return window_; }
-  TMemoLines Lines() { return TMemoLines(*this); }
   // The lines, the caret and the selection, as the user sees them.
   const TMemoText& Text() const { return text_; }
 
@@ -133,3 +119,7 @@ class TMemo : public TControl, public TMemoView, private TDeferredWork {
   // Last, so that it lets go of the box first.
   TMemoAccessible accessible_{*this, *this};
 };
+
+inline TMemoWindow& WindowOf(TMemo& memo) {
+  return static_cast<TMemoWindow&>(memo);
+}

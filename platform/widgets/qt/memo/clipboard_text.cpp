@@ -1,0 +1,40 @@
+#include "platform/widgets/qt/memo/clipboard_text.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QStringList>
+#include <QVariant>
+
+namespace {
+
+bool IsPlainText(const QString& mime_type) {
+  return mime_type == u"text/plain" || mime_type.startsWith(u"text/plain;");
+}
+
+}  // namespace
+
+QStringList TClipboardText::formats() const {
+  return {QStringLiteral("text/plain")};
+}
+
+bool TClipboardText::hasFormat(const QString& mime_type) const {
+  return IsPlainText(mime_type);
+}
+
+QVariant TClipboardText::retrieveData(const QString& mime_type, QMetaType) const {
+  if (!IsPlainText(mime_type)) return {};
+  return text_.Join();
+}
+
+void CopyToClipboard(const TTextStore& store, qsizetype pos, qsizetype n, bool selection_buffer) {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  if (selection_buffer && !clipboard->supportsSelection()) return;
+  clipboard->setMimeData(new TClipboardText(store.Piece(pos, n)),
+                         selection_buffer ? QClipboard::Selection : QClipboard::Clipboard);
+}
+
+QString ClipboardText(bool selection_buffer) {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  if (selection_buffer && !clipboard->supportsSelection()) return {};
+  return clipboard->text(selection_buffer ? QClipboard::Selection : QClipboard::Clipboard);
+}

@@ -1,0 +1,27 @@
+// Text for the clipboard that is put together only when someone pastes it.
+#pragma once
+
+#include <QMimeData>
+
+#include "platform/widgets/qt/memo/text_store.h"
+
+class TClipboardText : public QMimeData {
+ public:
+  explicit TClipboardText(TTextPiece text) : text_(std::move(text)) {}
+
+  QStringList formats() const override;
+  bool hasFormat(const QString& mime_type) const override;
+
+ protected:
+  QVariant retrieveData(const QString& mime_type, QMetaType type) const override;
+
+ private:
+  TTextPiece text_;
+};
+
+// Puts `n` characters of `store` from `pos` on the clipboard, or in the selection buffer where the
+// window system has one. The stretch shares the store's chunks: copying all of a long list costs
+// next to nothing until someone pastes it.
+void CopyToClipboard(const TTextStore& store, qsizetype pos, qsizetype n, bool selection_buffer);
+// The clipboard's text, or the selection buffer's; empty where there is none.
+QString ClipboardText(bool selection_buffer);

@@ -1,0 +1,111 @@
+#include "platform/widgets/qt/memo/document.h"
+
+#include "platform/widgets/qt/memo/line_breaks.h"
+
+TMemoDocument::~TMemoDocument() {
+  Withdraw(*this);
+}
+
+QString TMemoDocument::SelectedText() const {
+  return store_.Mid(SelectionStart(), SelectionEnd() - SelectionStart());
+}
+
+void TMemoDocument::SetText(const QString& text) {
+  store_.Remove(0, store_.Length());
+  store_.Insert(0, WithPlainBreaks(text));
+  ++revision_;
+  history_ = TEditHistory();
+  caret_ = anchor_ = 0;
+  wanted_x_ = -1;
+  for (TMemoDocumentObserver* o : observers_) o->TextReset();
+}
+
+void TMemoDocument::StartAppending() {
+  pending_ = true;
+  appended_from_ = store_.Length();
+  Defer(*this);
+}
+
+void TMemoDocument::Flush() {
+  if (!pending_) return;
+  Withdraw(*this);
+  Complete();
+}
+
+void TMemoDocument::Complete() {
+  if (!pending_) return;
+  pending_ = false;
+  history_.Seal();
+  for (TMemoDocumentObserver* o : observers_) o->TextChanging(appended_from_, 0);
+  for (TMemoDocumentObserver* o : observers_)
+    o->TextChanged(appended_from_, 0, store_.Length() - appended_from_);
+}
+
+void TMemoDocument::Select(qsizetype anchor, qsizetype caret) {
+  anchor_ = std::clamp<qsizetype>(anchor, 0, store_.Length());
+  caret_ = std::clamp<qsizetype>(caret, 0, store_.Length());
+  wanted_x_ = -1;
+  NotifyCaret();
+}
+
+void TMemoDocument::SetCaret(qsizetype pos, bool select) {
+  caret_ = std::clamp<qsizetype>(pos, 0, store_.Length());
+  if (!select) anchor_ = caret_;
+  NotifyCaret();
+}
+
+void TMemoDocument::NotifyCaret() {
+  for (TMemoDocumentObserver* o : observers_) o->CaretChanged();
+}
+
+// The store changes, then everything that depends on it.
+template <class Change>
+void TMemoDocument::Apply(qsizetype pos, qsizetype removed, qsizetype inserted,
+                          const Change& change) {
+  Flush();
+  for (TMemoDocumentObserver* o : observers_) o->TextChanging(pos, removed);
+  change();
+  ++revision_;
+  anchor_ = caret_ = pos + inserted;
+  wanted_x_ = -1;
+  for (TMemoDocumentObserver* o : observers_) o->TextChanged(pos, removed, inserted);
+  NotifyCaret();
+}
+
+void TMemoDocument::Edit(qsizetype from, qsizetype to, QStringView text, TEditHistory::Kind kind) {
+  from = std::clamp<qsizetype>(from, 0, store_.Length());
+  to = std::clamp<qsizetype>(to, from, store_.Length());
+  // A long paste mostly has plain breaks already: then it is not copied.
+  QString converted;
+  const QStringView inserted = HasOtherBreaks(text) ? (converted = WithPlainBreaks(text)) : text;
+  if (from == to && inserted.isEmpty()) return;
+  // The step keeps the removed chunks themselves, and the inserted text as the store holds it.
+  TTextPiece removed = store_.Piece(from, to - from);
+  Apply(from, to - from, inserted.size(), [&] {
+    store_.Remove(from, to - from);
+    store_.Insert(from, inserted);
+  });
+  history_.Record({from, std::move(removed), store_.Piece(from, inserted.size())}, kind);
+}
+
+void TMemoDocument::ReplaceSelection(QStringView text, TEditHistory::Kind kind) {
+  Edit(SelectionStart(), SelectionEnd(), text, kind);
+}
+
+void TMemoDocument::Undo() {
+  if (!history_.CanUndo()) return;
+  const TEdit e = history_.Undo();
+  Apply(e.pos, e.inserted.Length(), e.removed.Length(), [&] {
+    store_.Remove(e.pos, e.inserted.Length());
+    store_.Insert(e.pos, e.removed);
+  });
+}
+
+void TMemoDocument::Redo() {
+  if (!history_.CanRedo()) return;
+  const TEdit e = history_.Redo();
+  Apply(e.pos, e.removed.Length(), e.inserted.Length(), [&] {
+    store_.Remove(e.pos, e.removed.Length());
+    store_.Insert(e.pos, e.inserted);
+  });
+}

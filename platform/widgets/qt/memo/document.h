@@ -1,0 +1,103 @@
+// What a text box holds: its text in the chunked store, the caret and the selection, and the edit
+// history. Whoever shows it listens through the observer interface; the document knows nothing of
+// the screen.
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
+#include "platform/widgets/deferred_work.h"
+#include "platform/widgets/qt/memo/edit_history.h"
+#include "platform/widgets/qt/memo/text_store.h"
+
+class TMemoDocumentObserver {
+ public:
+  // [pos, pos + removed) is about to be replaced.
+  virtual void TextChanging(qsizetype pos, qsizetype removed) = 0;
+  // [pos, pos + inserted) is the new text where `removed` characters were.
+  virtual void TextChanged(qsizetype pos, qsizetype removed, qsizetype inserted) = 0;
+  // The whole text was set anew; the caret is at its start.
+  virtual void TextReset() = 0;
+  virtual void CaretChanged() = 0;
+
+ protected:
+  ~TMemoDocumentObserver() = default;
+};
+
+class TMemoDocument : private TDeferredWork {
+ public:
+  TMemoDocument() = default;
+  ~TMemoDocument();
+  TMemoDocument(const TMemoDocument&) = delete;
+  TMemoDocument& operator=(const TMemoDocument&) = delete;
+
+  // Observers hear of every change in the order they were added.
+  void AddObserver(TMemoDocumentObserver& observer) { observers_.push_back(&observer); }
+
+  const TTextStore& Store() const { return store_; }
+  // Grows with every change of the text, so that a copy of it can tell it is out of date.
+  quint64 Revision() const { return revision_; }
+  qsizetype Caret() const { return caret_; }
+  qsizetype Anchor() const { return anchor_; }
+  qsizetype SelectionStart() const { return std::min(anchor_, caret_); }
+  qsizetype SelectionEnd() const { return std::max(anchor_, caret_); }
+  bool HasSelection() const { return caret_ != anchor_; }
+  QString SelectedText() const;
+  // The column Up and Down keep, -1 for the caret's own: every caret change but theirs forgets it.
+  qreal WantedX() const { return wanted_x_; }
+  void SetWantedX(qreal x) { wanted_x_ = x; }
+
+  // A new text, with no history, the caret at its start.
+  void SetText(const QString& text);
+  // A new last line, at the very end of the text wherever the caret is, on a line of its own. It
+  // is in the text at once; the observers hear of it once the command is done (see TDeferredWork).
+  // Inline: the bar chart adds millions of lines.
+  void AppendLatin1Line(std::string_view line) {
+    const qsizetype end = store_.Length();
+    if (!pending_) StartAppending();
+    store_.AppendLatin1Line(line);
+    ++revision_;
+    // A caret or anchor at the end stays at the end, as with any insertion at its place.
+    const qsizetype now = store_.Length();
+    if (caret_ == end) caret_ = now;
+    if (anchor_ == end) anchor_ = now;
+  }
+
+  // Selects from `anchor` to `caret`.
+  void Select(qsizetype anchor, qsizetype caret);
+  // The caret to `pos`; the anchor stays with `select`, else it follows.
+  void SetCaret(qsizetype pos, bool select);
+  // One step the user can undo: [from, to) becomes `text`, the caret stands after it.
+  void Edit(qsizetype from, qsizetype to, QStringView text, TEditHistory::Kind kind);
+  // The selection becomes `text`.
+  void ReplaceSelection(QStringView text, TEditHistory::Kind kind);
+  bool CanUndo() const { return history_.CanUndo(); }
+  bool CanRedo() const { return history_.CanRedo(); }
+  void Undo();
+  void Redo();
+
+ private:
+  // The first line appended since the observers last heard: they will hear once it is done.
+  void StartAppending();
+  void Complete() override;
+  // Appended lines are told before anything else changes.
+  void Flush();
+  // `change` puts `inserted` characters in place of the `removed` ones at `pos`.
+  template <class Change>
+  void Apply(qsizetype pos, qsizetype removed, qsizetype inserted, const Change& change);
+  void NotifyCaret();
+
+  TTextStore store_;
+  TEditHistory history_;
+  qsizetype caret_ = 0;
+  qsizetype anchor_ = 0;
+  qreal wanted_x_ = -1;
+  quint64 revision_ = 0;
+  bool pending_ = false;
+  qsizetype appended_from_ = 0;
+  std::vector<TMemoDocumentObserver*> observers_;
+};

@@ -1,0 +1,103 @@
+// What a person does in the text box: keys, the mouse, drag and drop, input methods, the context
+// menu. One table
+// of key bindings decides both which keys the box claims from the window's shortcuts and what
+// each key does.
+#pragma once
+
+#include <QBasicTimer>
+#include <QElapsedTimer>
+#include <QPoint>
+#include <QVariant>
+
+#include <optional>
+#include <utility>
+
+#include "platform/widgets/qt/memo/caret_moves.h"
+#include "platform/widgets/qt/memo/document.h"
+#include "platform/widgets/qt/memo/layout.h"
+#include "platform/widgets/qt/memo/view.h"
+
+class QAbstractScrollArea;
+class QContextMenuEvent;
+class QDragMoveEvent;
+class QDropEvent;
+class QInputMethodEvent;
+class QKeyEvent;
+class QMouseEvent;
+
+class TMemoInput {
+ public:
+  TMemoInput(QAbstractScrollArea& box, TMemoDocument& document, TMemoLayout& layout,
+             TMemoView& view)
+      : box_(box), document_(document), layout_(layout), view_(view) {}
+
+  // Whether the box handles the key itself, so that no shortcut of the window takes it.
+  bool Claims(const QKeyEvent& e) const;
+  void KeyPress(QKeyEvent& e);
+  void InputMethod(QInputMethodEvent& e);
+  // None for a query the box leaves to its base class.
+  std::optional<QVariant> InputMethodQuery(Qt::InputMethodQuery query) const;
+  void MousePress(const QMouseEvent& e);
+  void MouseMove(const QMouseEvent& e);
+  void MouseRelease(const QMouseEvent& e);
+  void MouseDoubleClick(const QMouseEvent& e);
+  void ContextMenu(const QContextMenuEvent& e);
+  // A drag over the box, from the box itself or from another program; entering is a move too.
+  void DragMove(QDragMoveEvent& e);
+  void DragLeave();
+  void Drop(QDropEvent& e);
+  // False for a timer that is not the input's.
+  bool Timer(int timer_id);
+
+  // What the keys and the menu do.
+  void MoveCaret(const TCaretMove& move, bool select);
+  void DeleteBy(const TCaretMove& move);
+  void SelectAll();
+  void Copy(bool to_selection_buffer);
+  void Cut();
+  void Paste(bool from_selection_buffer);
+  void Type(const QString& text, TEditHistory::Kind kind) {
+    document_.ReplaceSelection(text, kind);
+  }
+  void Undo() { document_.Undo(); }
+  void Redo() { document_.Redo(); }
+
+ private:
+  TCaretMoveContext MoveContext() { return {document_, layout_, view_}; }
+  // The word or the line (with its break) around `pos`.
+  std::pair<qsizetype, qsizetype> WordAt(qsizetype pos) const;
+  std::pair<qsizetype, qsizetype> LineAt(qsizetype pos) const;
+  // The selection or the drop follows the pointer at `point`.
+  void SelectTo(QPoint point);
+  // The selection goes out as the text of a drag; moved elsewhere, it leaves the box.
+  void StartDrag();
+  // The selection goes to `at` in one step to undo; onto itself it stays.
+  void MoveSelectionTo(qsizetype at);
+  // While the pointer is where the view must scroll, the timer scrolls it again and again.
+  void AutoScrollWhile(bool needed);
+  // A drag near the top or the bottom edge scrolls the view: -1 up, 1 down, 0 where it does not.
+  int DragScrollDirection(QPoint point) const;
+
+  // What a drag with the button held selects by: characters, or words after a double click,
+  // lines after a triple click, keeping the first word or line selected.
+  enum class TSelectBy { Char, Word, Line };
+
+  QAbstractScrollArea& box_;
+  TMemoDocument& document_;
+  TMemoLayout& layout_;
+  TMemoView& view_;
+  bool selecting_ = false;
+  TSelectBy by_ = TSelectBy::Char;
+  std::pair<qsizetype, qsizetype> unit_;
+  QElapsedTimer double_click_;
+  QPoint double_click_at_;
+  // A press on the selection: a drag once the pointer goes far enough, else a click.
+  bool drag_pending_ = false;
+  QPoint press_at_;
+  // Set by a drop of the box's own drag, which moves or copies the text itself.
+  bool dropped_here_ = false;
+  QBasicTimer auto_scroll_;
+  // Where the pointer was last seen while selecting or dragging over the box, in the viewport.
+  QPoint pointer_;
+  bool dragging_over_ = false;
+};

@@ -1,0 +1,305 @@
+#include "platform/widgets/qt/memo/view.h"
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTextLayout>
+#include <QWheelEvent>
+
+#include <algorithm>
+
+#include "platform/widgets/qt/memo/view_metrics.h"
+
+TMemoView::TMemoView(QAbstractScrollArea& box, const TMemoDocument& document,
+                     const TMemoLayout& layout, std::function<void()> input_state_changed)
+    : box_(box),
+      document_(document),
+      layout_(layout),
+      input_state_changed_(std::move(input_state_changed)) {}
+
+qreal TMemoView::TopMargin() const {
+  return top_ == TMemoRow{} ? kMemoMargin : 0;
+}
+
+bool TMemoView::RowTop(TMemoRow r, qreal& y) const {
+  if (r < top_) return false;
+  y = TopMargin();
+  const qreal bottom = box_.viewport()->height();
+  for (TMemoRow at = top_; y < bottom; y += layout_.RowLine(at).height()) {
+    if (at == r) return true;
+    if (!layout_.Next(at)) return false;
+  }
+  return false;
+}
+
+void TMemoView::EnsureCaretVisible() {
+  const TMemoRow caret = layout_.RowOf(document_.Caret());
+  if (caret < top_) {
+    top_ = caret;
+    return;
+  }
+  const qreal height = box_.viewport()->height();
+  qreal y = 0;
+  if (RowTop(caret, y) && y + layout_.RowLine(caret).height() <= height) return;
+  top_ = TopShowingAtBottom(caret);
+}
+
+TMemoRow TMemoView::TopShowingAtBottom(TMemoRow r) const {
+  const qreal height = box_.viewport()->height();
+  TMemoRow top = r;
+  qreal used = layout_.RowLine(r).height();
+  for (TMemoRow above = r; layout_.Previous(above);) {
+    const qreal h = layout_.RowLine(above).height() + (above == TMemoRow{} ? kMemoMargin : 0);
+    if (used + h > height) break;
+    used += h;
+    top = above;
+  }
+  return top;
+}
+
+void TMemoView::ScrollRows(int rows) {
+  for (; rows > 0 && layout_.Next(top_); --rows) {
+  }
+  for (; rows < 0 && layout_.Previous(top_); ++rows) {
+  }
+  box_.viewport()->update();
+  input_state_changed_();
+}
+
+TMemoRow TMemoView::Page(bool down) {
+  EnsureCaretVisible();
+  const TMemoRow caret = layout_.RowOf(document_.Caret());
+  // Pages in a row keep the height the caret had before the first of them.
+  qreal keep = 0;
+  if (paged_ && document_.Caret() == paged_caret_)
+    keep = paged_y_;
+  else
+    RowTop(caret, keep);
+  paged_ = false;
+  paging_ = true;
+  paged_y_ = keep;
+  const qreal height = box_.viewport()->height();
+  if (down) {
+    TMemoRow r = top_;
+    bool at_end = false;
+    for (qreal y = TopMargin(); y + layout_.RowLine(r).height() <= height;) {
+      y += layout_.RowLine(r).height();
+      if (!layout_.Next(r)) {
+        at_end = true;
+        break;
+      }
+    }
+    if (at_end) {
+      keep = height;
+    } else {
+      // Not past the top that shows the last row at the bottom.
+      TMemoRow last{document_.Store().LineCount() - 1, 0};
+      last.row = layout_.RowCount(last.line) - 1;
+      top_ = std::min(r, TopShowingAtBottom(last));
+    }
+  } else {
+    TMemoRow r = top_;
+    if (r == TMemoRow{}) keep = 0;
+    for (qreal y = 0; layout_.Previous(r);) {
+      y -= layout_.RowLine(r).height();
+      if (y < -height) {
+        layout_.Next(r);
+        break;
+      }
+    }
+    top_ = r;
+  }
+  // The caret goes row by row until it stands as high on the screen as before.
+  TMemoRow to = caret;
+  for (TMemoRow next = to;;) {
+    qreal y = 0;
+    const bool shown = RowTop(to, y);
+    if (shown && (down ? y >= keep : y <= keep)) break;
+    if (!shown && (down ? top_ < to : to < top_)) break;
+    if (!(down ? layout_.Next(next) : layout_.Previous(next))) break;
+    to = next;
+  }
+  box_.viewport()->update();
+  input_state_changed_();
+  return to;
+}
+
+qreal TMemoView::CaretX() const {
+  const qsizetype caret = document_.Caret();
+  const TMemoRow r = layout_.RowOf(caret);
+  const qsizetype base = document_.Store().LineStart(r.line) + layout_.RowBase(r);
+  return layout_.RowLine(r).cursorToX(static_cast<int>(caret - base));
+}
+
+QRect TMemoView::PositionRect(qsizetype pos) const {
+  const TMemoRow r = layout_.RowOf(pos);
+  qreal y = 0;
+  if (!RowTop(r, y)) return {};
+  const qsizetype base = document_.Store().LineStart(r.line) + layout_.RowBase(r);
+  const QTextLine row = layout_.RowLine(r);
+  const qreal x = row.cursorToX(static_cast<int>(pos - base));
+  return QRectF(x, y, 1, row.height()).toAlignedRect();
+}
+
+qsizetype TMemoView::PositionAt(QPoint point, bool on_character) const {
+  TMemoRow r = top_;
+  qreal y = TopMargin();
+  while (y + layout_.RowLine(r).height() <= point.y()) {
+    TMemoRow next = r;
+    if (!layout_.Next(next)) break;
+    y += layout_.RowLine(r).height();
+    r = next;
+  }
+  // Above the view: the row above the top, as a drag upwards selects on.
+  if (point.y() < 0) layout_.Previous(r);
+  const qsizetype base = document_.Store().LineStart(r.line) + layout_.RowBase(r);
+  return base + layout_.RowLine(r).xToCursor(point.x(), on_character
+                                                            ? QTextLine::CursorOnCharacter
+                                                            : QTextLine::CursorBetweenCharacters);
+}
+
+void TMemoView::ShowDropCaret(qsizetype pos) {
+  if (pos == drop_at_) return;
+  drop_at_ = pos;
+  box_.viewport()->update();
+}
+
+void TMemoView::Paint(const QRect& area) {
+  QPainter p(box_.viewport());
+  const QPalette& palette = box_.palette();
+  const QPalette::ColorGroup group = box_.hasFocus() ? QPalette::Active : QPalette::Inactive;
+  QTextCharFormat selected;
+  selected.setBackground(palette.brush(group, QPalette::Highlight));
+  selected.setForeground(palette.brush(group, QPalette::HighlightedText));
+  QStyleOption option;
+  option.initFrom(&box_);
+  if (box_.style()->styleHint(QStyle::SH_RichText_FullWidthSelection, &option, &box_))
+    selected.setProperty(QTextFormat::FullWidthSelection, true);
+  p.setPen(palette.text().color());
+
+  const TTextStore& store = document_.Store();
+  const qsizetype from = document_.SelectionStart(), to = document_.SelectionEnd();
+  const qsizetype caret = document_.Caret();
+  const bool show_caret = box_.hasFocus() && caret_on_;
+  const qreal bottom = box_.viewport()->height();
+  qreal y = TopMargin();
+  for (qsizetype line = top_.line; y < bottom && line < store.LineCount(); ++line) {
+    const int first_row = line == top_.line ? top_.row : 0;
+    // A long line is drawn span by span, from the one that holds the top row.
+    for (size_t i = layout_.SpanOfRow(line, first_row); y < bottom && i < layout_.SpanCount(line);
+         ++i) {
+      const TMemoSpan span = layout_.Span(line, i);
+      const QTextLayout& layout = *span.layout;
+      const qreal shift = y - layout.lineAt(std::max(first_row - span.first_row, 0)).y();
+      const qsizetype start = store.LineStart(line) + span.offset;
+      // The last span with the line's break.
+      const qsizetype length = layout.text().size() + (span.last ? 1 : 0);
+      QList<QTextLayout::FormatRange> selections;
+      if (from < start + length && to > start && from != to) {
+        const qsizetype a = std::max(from, start) - start;
+        const qsizetype b = std::min(to, start + length) - start;
+        selections.append({static_cast<int>(a), static_cast<int>(b - a), selected});
+      }
+      const QPointF at(0, shift);
+      layout.draw(&p, at, selections, area);
+      if (show_caret && caret >= start && caret < start + length)
+        layout.drawCursor(&p, at, static_cast<int>(caret - start) + layout_.PreeditCursor(), 1);
+      if (drop_at_ >= start && drop_at_ < start + length)
+        layout.drawCursor(&p, at, static_cast<int>(drop_at_ - start), 1);
+      y = shift + layout.boundingRect().bottom();
+    }
+  }
+}
+
+void TMemoView::Resized() {
+  layout_.Drop();
+  if (top_.row > 0) top_.row = 0;
+  box_.viewport()->update();
+}
+
+void TMemoView::LookChanged(bool font_or_style) {
+  if (font_or_style) {
+    layout_.Drop();
+    top_.row = 0;
+  }
+  box_.viewport()->update();
+}
+
+void TMemoView::Wheel(QWheelEvent& e) {
+  const int notches = e.angleDelta().y() / 120;
+  if (notches == 0) return;
+  ScrollRows(-notches * QApplication::wheelScrollLines());
+  e.accept();
+}
+
+void TMemoView::FocusIn() {
+  RestartBlink();
+  box_.viewport()->update();
+}
+
+void TMemoView::FocusOut() {
+  blink_.stop();
+  box_.viewport()->update();
+}
+
+void TMemoView::RestartBlink() {
+  caret_on_ = true;
+  const int flash = QApplication::cursorFlashTime();
+  if (box_.hasFocus() && flash > 0)
+    blink_.start(flash / 2, &box_);
+  else
+    blink_.stop();
+}
+
+bool TMemoView::Blink(int timer_id) {
+  if (timer_id != blink_.timerId()) return false;
+  caret_on_ = !caret_on_;
+  if (layout_.Preedit().isEmpty())
+    box_.viewport()->update(PositionRect(document_.Caret()).adjusted(-1, 0, 1, 0));
+  else
+    box_.viewport()->update();
+  return true;
+}
+
+void TMemoView::TextChanging(qsizetype pos, qsizetype removed) {
+  const TTextStore& store = document_.Store();
+  changing_line_ = store.LineOf(pos);
+  within_line_ = store.LineOf(pos + removed) == changing_line_;
+  length_before_ = store.Length();
+  lines_before_ = store.LineCount();
+}
+
+void TMemoView::TextChanged(qsizetype pos, qsizetype removed, qsizetype inserted) {
+  const TTextStore& store = document_.Store();
+  paged_ = false;
+  // Within one line the other lines stay as they were laid out; lines added at the end are told
+  // once the store has them, so this view had no look at the text before.
+  if (within_line_ && store.LineCount() == lines_before_ &&
+      store.Length() == length_before_ - removed + inserted)
+    layout_.LineChanged(changing_line_, pos - store.LineStart(changing_line_));
+  else
+    layout_.Drop();
+  if (top_.line >= store.LineCount()) top_ = TMemoRow{store.LineCount() - 1, 0};
+  if (top_.row > 0 && store.LineOf(pos) <= top_.line) top_.row = 0;
+  box_.viewport()->update();
+}
+
+void TMemoView::TextReset() {
+  paged_ = false;
+  top_ = TMemoRow{};
+  layout_.Drop();
+  box_.viewport()->update();
+}
+
+void TMemoView::CaretChanged() {
+  paged_ = paging_;
+  paging_ = false;
+  paged_caret_ = document_.Caret();
+  EnsureCaretVisible();
+  RestartBlink();
+  box_.viewport()->update();
+  input_state_changed_();
+}

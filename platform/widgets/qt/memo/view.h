@@ -1,0 +1,82 @@
+// The text box's view: the rows on the screen from the top row down, the view following the
+// caret, scrolling by rows, the wheel, the focus, the blinking caret and the caret of a drop.
+#pragma once
+
+#include <QBasicTimer>
+#include <QPoint>
+#include <QRect>
+
+#include <functional>
+
+#include "platform/widgets/qt/memo/document.h"
+#include "platform/widgets/qt/memo/layout.h"
+
+class QAbstractScrollArea;
+class QWheelEvent;
+
+class TMemoView : public TMemoDocumentObserver {
+ public:
+  // Shows `document` laid out by `layout` in `box`'s viewport; `input_state_changed` tells the
+  // input method that the caret or the text moved.
+  TMemoView(QAbstractScrollArea& box, const TMemoDocument& document, const TMemoLayout& layout,
+            std::function<void()> input_state_changed);
+
+  // Where `pos` is drawn in the viewport; empty when it is out of view.
+  QRect PositionRect(qsizetype pos) const;
+  // The position nearest to a point of the viewport; with `on_character`, the position before the
+  // character the point is on.
+  qsizetype PositionAt(QPoint point, bool on_character = false) const;
+  // Where a drag would drop its text, shown as a second caret; -1 hides it.
+  void ShowDropCaret(qsizetype pos);
+  void ScrollRows(int rows);
+  // Page Down or Up: the row that did not fit below the view becomes its top, or the view goes up
+  // by as many rows as fit in it. Gives the row the caret goes to, which keeps its height on the
+  // screen; the last or the first row when the view shows the end or the start already.
+  TMemoRow Page(bool down);
+  // Where the caret stands in its row.
+  qreal CaretX() const;
+
+  void Paint(const QRect& area);
+  void Resized();
+  // After a change of the box's font or style.
+  void LookChanged(bool font_or_style);
+  void Wheel(QWheelEvent& e);
+  void FocusIn();
+  void FocusOut();
+  // False for a timer that is not the caret's.
+  bool Blink(int timer_id);
+
+  void TextChanging(qsizetype pos, qsizetype removed) override;
+  void TextChanged(qsizetype pos, qsizetype removed, qsizetype inserted) override;
+  void TextReset() override;
+  void CaretChanged() override;
+
+ private:
+  // The viewport's y of a row's top, walking from the top row; false when out of view.
+  bool RowTop(TMemoRow r, qreal& y) const;
+  qreal TopMargin() const;
+  void EnsureCaretVisible();
+  // The top row that shows `r` as the bottom row, with as many rows above it as fit.
+  TMemoRow TopShowingAtBottom(TMemoRow r) const;
+  void RestartBlink();
+
+  QAbstractScrollArea& box_;
+  const TMemoDocument& document_;
+  const TMemoLayout& layout_;
+  std::function<void()> input_state_changed_;
+  TMemoRow top_;
+  bool caret_on_ = true;
+  // The caret's height on the screen before a run of page moves, while it stays where the last of
+  // them put it.
+  bool paging_ = false;
+  bool paged_ = false;
+  qsizetype paged_caret_ = 0;
+  qreal paged_y_ = 0;
+  qsizetype drop_at_ = -1;
+  // The change being made: its line, and whether it stays within it.
+  qsizetype changing_line_ = 0;
+  bool within_line_ = false;
+  qsizetype length_before_ = 0;
+  qsizetype lines_before_ = 0;
+  QBasicTimer blink_;
+};
