@@ -18,9 +18,8 @@ class TImage : public TControl {
     if (!pictured_) pictured_ = MakePicture();
     return canvas_;
   }
-  // From the bounds the side keeps its control at; inline, as the bar chart asks once a value.
-  TRect ClientRect() const { return {0, 0, Bounds().width, Bounds().height}; }
-  int32_t Height() const { return Bounds().height; }
+  TRect ClientRect() const;
+  int32_t Height() const;
 
  protected:
   explicit TImage(TCanvasTarget& target) : canvas_(target) {}

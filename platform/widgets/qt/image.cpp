@@ -32,6 +32,15 @@ bool TImage::MakePicture() {
   return WidgetOf(*this).MakePicture();
 }
 
+TRect TImage::ClientRect() const {
+  const TImageWidget& w = WidgetOf(*this);
+  return {0, 0, w.width(), w.height()};
+}
+
+int32_t TImage::Height() const {
+  return WidgetOf(*this).height();
+}
+
 void TImageWidget::paintEvent(QPaintEvent* event) {
   if (!picture_) return;
   QPainter painter(this);

@@ -64,6 +64,14 @@ bool TImage::MakePicture() {
   return WindowOf(*this).MakePicture();
 }
 
+TRect TImage::ClientRect() const {
+  return {0, 0, Bounds().width, Bounds().height};
+}
+
+int32_t TImage::Height() const {
+  return Bounds().height;
+}
+
 void* TImageWindow::DrawingContext() {
   return picture_ ? picture_->dc : nullptr;
 }
