@@ -15,6 +15,8 @@
 #include "bench/work_dir.h"
 #include "mainwindow/form1.h"
 #include "platform/widgets/form_reader.h"
+#include "platform/widgets/qt/button.h"
+#include "platform/widgets/qt/form.h"
 #include "platform/widgets/qt/memo/memo.h"
 
 namespace {
