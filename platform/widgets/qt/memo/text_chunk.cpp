@@ -54,6 +54,7 @@ TTextChunk::TTextChunk(QStringView text) {
   if (IsLatin1(text)) {
     // Made at its size: a resize would leave room to grow.
     narrow_ = text.toLatin1();
+    Fitted();
   } else {
     wide_ = true;
     wide_text_ = text.toString();
@@ -67,7 +68,7 @@ qsizetype TTextChunk::Breaks(qsizetype from, qsizetype n) const {
 
 qsizetype TTextChunk::AfterBreak(qsizetype n) const {
   if (wide_) return AfterBreakIn(wide_text_, n);
-  return AfterBreakIn(narrow_, n);
+  return AfterBreakIn(QByteArrayView(narrow_.constData(), narrow_size_), n);
 }
 
 void TTextChunk::AppendTo(QString& out, qsizetype from, qsizetype n) const {
@@ -85,14 +86,21 @@ TTextChunk TTextChunk::Mid(qsizetype from, qsizetype n) const {
     part.wide_text_ = wide_text_.mid(from, n);
   else
     part.narrow_ = narrow_.mid(from, n);
+  part.Fitted();
   return part;
+}
+
+void TTextChunk::Fit() {
+  // Cut to its size the array keeps its room.
+  if (narrow_.size() != narrow_size_) narrow_.resize(narrow_size_);
 }
 
 void TTextChunk::Widen() {
   const qsizetype room = std::max(narrow_.capacity(), narrow_.size());
   wide_text_.reserve(room);
-  wide_text_.append(QLatin1StringView(narrow_));
+  wide_text_.append(QLatin1StringView(narrow_.constData(), narrow_size_));
   narrow_ = QByteArray();
+  narrow_size_ = 0;
   wide_ = true;
 }
 
@@ -102,8 +110,10 @@ void TTextChunk::Insert(qsizetype at, QStringView text) {
     wide_text_.insert(at, text);
     return;
   }
+  Fit();
   narrow_.insert(at, text.size(), '\0');
   Narrow(text, narrow_.data() + at);
+  Fitted();
 }
 
 void TTextChunk::Append(const TTextChunk& text) {
@@ -112,7 +122,9 @@ void TTextChunk::Append(const TTextChunk& text) {
     return;
   }
   if (!wide_ && !text.wide_) {
-    narrow_.append(text.narrow_);
+    Fit();
+    narrow_.append(text.narrow_.constData(), text.narrow_size_);
+    Fitted();
     return;
   }
   if (!wide_) Widen();
@@ -122,8 +134,11 @@ void TTextChunk::Append(const TTextChunk& text) {
 void TTextChunk::AppendLatin1(std::string_view text) {
   if (wide_)
     wide_text_.append(QLatin1StringView(text.data(), static_cast<qsizetype>(text.size())));
-  else
+  else {
+    Fit();
     narrow_.append(text.data(), static_cast<qsizetype>(text.size()));
+    Fitted();
+  }
 }
 
 qsizetype TTextChunk::AppendWideLine(std::string_view line) {
@@ -135,8 +150,11 @@ qsizetype TTextChunk::AppendWideLine(std::string_view line) {
 void TTextChunk::Remove(qsizetype from, qsizetype n) {
   if (wide_)
     wide_text_.remove(from, n);
-  else
+  else {
+    Fit();
     narrow_.remove(from, n);
+    Fitted();
+  }
 }
 
 void TTextChunk::Truncate(qsizetype n) {
@@ -146,12 +164,16 @@ void TTextChunk::Truncate(qsizetype n) {
   } else {
     narrow_.truncate(n);
     narrow_.squeeze();
+    Fitted();
   }
 }
 
 void TTextChunk::Reserve(qsizetype n) {
   if (wide_)
     wide_text_.reserve(n);
-  else
+  else if (narrow_.size() < n) {
+    // Allocated at once at its capacity; the room is the array's own size.
     narrow_.reserve(n);
+    narrow_.resize(n);
+  }
 }

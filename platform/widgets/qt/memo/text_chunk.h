@@ -15,11 +15,11 @@ class TTextChunk {
   // One byte a character when every character is Latin-1.
   explicit TTextChunk(QStringView text);
 
-  qsizetype Size() const { return wide_ ? wide_text_.size() : narrow_.size(); }
+  qsizetype Size() const { return wide_ ? wide_text_.size() : narrow_size_; }
   bool IsEmpty() const { return Size() == 0; }
   bool IsWide() const { return wide_; }
   QChar At(qsizetype i) const {
-    return wide_ ? wide_text_.at(i) : QChar(static_cast<uchar>(narrow_.at(i)));
+    return wide_ ? wide_text_.at(i) : QChar(static_cast<uchar>(narrow_.constData()[i]));
   }
   bool EndsWithBreak() const { return !IsEmpty() && At(Size() - 1) == u'\n'; }
   // Line breaks within [from, from + n).
@@ -35,32 +35,38 @@ class TTextChunk {
   void Insert(qsizetype at, QStringView text);
   void Append(const TTextChunk& text);
   void AppendLatin1(std::string_view text);
-  // `line` and a line break after it; returns the line breaks added, that one and any in `line`.
-  // Inline, copying and counting in one pass: the bar chart adds millions of lines.
+  // `line` and a line break after it, within the capacity; returns the line breaks added, that
+  // one and any in `line`. Inline, copying and counting in one pass: the bar chart adds millions
+  // of lines.
   qsizetype AppendLatin1Line(std::string_view line) {
     if (wide_) return AppendWideLine(line);
-    const qsizetype old = narrow_.size();
-    narrow_.resize(old + static_cast<qsizetype>(line.size()) + 1);
-    char* out = narrow_.data() + old;
+    char* out = narrow_.data() + narrow_size_;
     qsizetype breaks = 1;
     for (const char c : line) {
       breaks += c == '\n';
       *out++ = c;
     }
     *out = '\n';
+    narrow_size_ += static_cast<qsizetype>(line.size()) + 1;
     return breaks;
   }
   void Remove(qsizetype from, qsizetype n);
   // Keeps the first `n` characters and gives back the room of the rest.
   void Truncate(qsizetype n);
   void Reserve(qsizetype n);
-  qsizetype Capacity() const { return wide_ ? wide_text_.capacity() : narrow_.capacity(); }
+  qsizetype Capacity() const { return wide_ ? wide_text_.capacity() : narrow_.size(); }
 
  private:
   void Widen();
   qsizetype AppendWideLine(std::string_view line);
+  // The narrow text without the room after it, for an edit of its own; then its size again.
+  void Fit();
+  void Fitted() { narrow_size_ = narrow_.size(); }
 
   bool wide_ = false;
-  QByteArray narrow_;  // Latin-1, while the chunk is not wide
+  // Latin-1, while the chunk is not wide. The bytes past narrow_size_ are room that lines are
+  // appended into without a call: the array's own size is the capacity.
+  QByteArray narrow_;
+  qsizetype narrow_size_ = 0;
   QString wide_text_;
 };
