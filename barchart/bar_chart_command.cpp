@@ -1,8 +1,6 @@
 #include "barchart/bar_chart_command.h"
 
-#include <charconv>
-#include <string_view>
-
+#include "textfile/decimal_text.h"
 #include "textfile/wrap32.h"
 
 void RunBarChart(TImage& Image1, TMemo& Memo1, const BarChartState& s) {
@@ -17,9 +15,8 @@ void RunBarChart(TImage& Image1, TMemo& Memo1, const BarChartState& s) {
   while (!Eof(s.SUBOR)) {
     s.X2 = Wrap32(int64_t{s.X1} + 10);
     Readln(s.SUBOR, s.VISKA);
-    char digits[12];
-    const auto end = std::to_chars(digits, digits + sizeof digits, s.VISKA).ptr;
-    Memo1.Lines().Append(std::string_view(digits, static_cast<size_t>(end - digits)));
+    TDecimalDigits digits;
+    Memo1.Lines().Append(DecimalText(s.VISKA, digits));
     s.Y2 = Wrap32(int64_t{Image1.Height()} - s.VISKA);
     Image1.Canvas().Rectangle(s.X1, s.Y1, s.X2, s.Y2);
     s.X1 = Wrap32(int64_t{s.X1} + 20);

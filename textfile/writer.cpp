@@ -1,8 +1,9 @@
 // The writing side of the text-file handle.
 #include <algorithm>
-#include <charconv>
+#include <string_view>
 
 #include "errors/runtime_errors.h"
+#include "textfile/decimal_text.h"
 #include "textfile/handle.h"
 #include "textfile/text_file.h"
 
@@ -39,9 +40,8 @@ void Write(TextFile& f, std::string_view text, int width) {
 }
 
 void Write(TextFile& f, int32_t value, int width) {
-  char digits[12];
-  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-  PutPadded(f, std::string_view(digits, static_cast<size_t>(end - digits)), width);
+  TDecimalDigits digits;
+  PutPadded(f, DecimalText(value, digits), width);
   CheckInOut();
 }
 

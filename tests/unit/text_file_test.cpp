@@ -67,6 +67,25 @@ TEST(ResultFileWrite, TheTextReachesTheFileInOneWriteAtClose) {
   EXPECT_EQ(ResultBytes(dir), "priemer je: -12\r\n   ab");
 }
 
+// Each number of digits, each side of zero, and both ends of the range.
+TEST(ResultFileWrite, IntegersAreWrittenAsTheirDecimalText) {
+  const int32_t values[] = {
+      0,    5,     -5,   9,     10,     99,    100,        -100,           999,
+      1000, -1000, 9999, 10000, -10000, 12345, 2147483647, -2147483647 - 1};
+  TempDir dir;
+  TextFile f;
+  AssignFile(f, dir.File("vistup.txt"));
+  Rewrite(f);
+  std::string expected;
+  for (const int32_t v : values) {
+    Write(f, v, 0);
+    Write(f, " ", 0);
+    expected += std::to_string(v) + " ";
+  }
+  CloseFile(f);
+  EXPECT_EQ(ResultBytes(dir), expected);
+}
+
 TEST(ResultFileWrite, AFullBufferIsWrittenOut) {
   TempDir dir;
   TextFile f;
