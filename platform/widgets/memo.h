@@ -3,9 +3,11 @@
 // platform folder's memo/memo.h).
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 #include "platform/widgets/control.h"
+#include "platform/widgets/line_room.h"
 
 class TMemo;
 
@@ -14,10 +16,13 @@ class TMemoLines {
  public:
   explicit TMemoLines(TMemo& memo) : memo_(memo) {}
   // A new last line, at the very end of the text wherever the caret is, on a line of its own.
-  // One plain call: the bar chart adds millions of lines one by one.
+  // Inline into the room the box keeps open, else one plain call: the bar chart adds millions of
+  // lines one by one.
   void Append(std::string_view line);
 
  private:
+  void AppendOutOfRoom(std::string_view line);
+
   TMemo& memo_;
 };
 
@@ -29,4 +34,23 @@ class TMemo : public TControl {
 
  protected:
   TMemo() = default;
+
+  TLineRoom room_;
+
+ private:
+  friend class TMemoLines;
 };
+
+inline void TMemoLines::Append(std::string_view line) {
+  TLineRoom& room = memo_.room_;
+  const size_t n = line.size();
+  if (n >= static_cast<size_t>(room.end - room.next)) {
+    AppendOutOfRoom(line);
+    return;
+  }
+  // A byte at a time: a listed value has three or four.
+  char* out = room.next;
+  for (const char c : line) *out++ = c;
+  *out++ = '\n';
+  room.next = out;
+}

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
+#include <span>
 #include <string>
 
 #include "platform/widgets/qt/memo/text_store.h"
@@ -104,6 +106,90 @@ TEST(TextStore, KeepsLatin1ChunksNarrowUntilAWideCharacterEntersOne) {
               model.first(pos + c.inserted.size()).count(u'\n'))
         << c.what;
   }
+}
+
+// Lines written in place into the room after the text, as the text box's lines are, read as if
+// each had been appended; a line that does not fit goes in the usual way and the room opens anew.
+TEST(TextStore, LinesWrittenIntoTheRoomAfterTheTextAreTextOnceTaken) {
+  TTextStore store;
+  QString model;
+  std::span<char> room;
+  size_t used = 0;
+  const auto take = [&] {
+    store.TakeLineRoom(static_cast<qsizetype>(used));
+    room = {};
+    used = 0;
+  };
+  for (int i = 0; i < 20000; ++i) {
+    const std::string line = i % 1000 == 7 ? "a\nb" : std::to_string(i * 37 % 2001);
+    model += QString::fromStdString(line) + '\n';
+    if (line.size() + 1 > room.size() - used) {
+      take();
+      store.AppendLatin1Line(line);
+      room = store.LineRoom();
+      ASSERT_FALSE(room.empty()) << "after line " << i;
+      continue;
+    }
+    for (const char c : line) room[used++] = c;
+    room[used++] = '\n';
+    if (i % 5000 == 0) {
+      // Taken at any moment, the text is whole.
+      take();
+      ASSERT_EQ(store.Text(), model) << "after line " << i;
+      room = store.LineRoom();
+    }
+  }
+  take();
+  EXPECT_EQ(store.Text(), model);
+  EXPECT_EQ(store.LineCount(), model.count(u'\n') + 1);
+  EXPECT_GT(store.Chunks(), 3u);
+  for (const qsizetype line : {qsizetype(0), qsizetype(7), qsizetype(5000), qsizetype(20019)}) {
+    qsizetype start = 0;
+    for (qsizetype k = 0; k < line; ++k) start = model.indexOf(u'\n', start) + 1;
+    EXPECT_EQ(store.LineStart(line), start) << "line " << line;
+  }
+}
+
+TEST(TextStore, HasRoomForLinesOnlyAfterALineBreakInANarrowChunkWithSpace) {
+  const struct {
+    const char* what;
+    QString text;
+    bool room;
+  } cases[] = {
+      {"after a line break", "12\n", true},
+      {"empty", "", false},
+      {"after text without a break", "12", false},
+      {"in a wide chunk", QString::fromUtf8("\u20ac\n"), false},
+  };
+  for (const auto& c : cases) {
+    TTextStore store;
+    store.Insert(0, c.text);
+    if (c.room) store.AppendLatin1Line("5");  // gives the chunk its room
+    EXPECT_EQ(!store.LineRoom().empty(), c.room) << c.what;
+  }
+  TTextStore full;
+  full.AppendLatin1Line("5");
+  const std::span<char> room = full.LineRoom();
+  std::fill(room.begin(), room.end(), 'x');
+  room.back() = '\n';
+  full.TakeLineRoom(static_cast<qsizetype>(room.size()));
+  EXPECT_EQ(full.Length(), kTextChunk) << "the room ends where the chunk is full";
+  EXPECT_TRUE(full.LineRoom().empty()) << "a full chunk";
+}
+
+// A piece shares the last chunk; writing into the room after it leaves the piece as it was.
+TEST(TextStore, APieceOfTheLastChunkStaysAsItWasWhenItsRoomIsWritten) {
+  TTextStore store;
+  store.AppendLatin1Line("first");
+  const TTextPiece piece = store.Piece(0, store.Length());
+  const std::span<char> room = store.LineRoom();
+  ASSERT_GE(room.size(), 3u);
+  room[0] = '4';
+  room[1] = '2';
+  room[2] = '\n';
+  store.TakeLineRoom(3);
+  EXPECT_EQ(piece.Join(), "first\n");
+  EXPECT_EQ(store.Text(), "first\n42\n");
 }
 
 TEST(TextStore, ReadsLatin1BytesAsTheirCharacters) {

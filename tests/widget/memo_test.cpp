@@ -280,6 +280,30 @@ TEST_F(Memo, AppendedLinesGoAfterEverythingOnLinesOfTheirOwn) {
   EXPECT_EQ(memo_->Text(), "Memo1\n5\n-7\n") << "undo takes back the typing, not the list";
 }
 
+// Lines after the first go into room the box keeps after its text; whatever reads or edits the
+// box next finds them there, across the store's chunks.
+TEST_F(Memo, ManyAppendedLinesAreThereForWhateverComesNext) {
+  Start({"Memo1"});
+  Do({K(Qt::Key_Home, kCtrl)});
+  QString model = "Memo1\n";
+  for (int i = 0; i < 30000; ++i) {
+    const std::string line = std::to_string(i);
+    memo_->Lines().Append(line);
+    model += QString::fromStdString(line) + '\n';
+  }
+  EXPECT_EQ(memo_->Length(), model.size());
+  EXPECT_EQ(memo_->LineCount(), 30002);
+  EXPECT_EQ(memo_->CaretPosition(), 0) << "a caret elsewhere stays where it was";
+  memo_->Lines().Append("a\nb");
+  Do({K(Qt::Key_End, kCtrl), T("x")});
+  EXPECT_EQ(memo_->Text(), model + "a\nb\nx") << "typed after the lines in the room";
+  memo_->Lines().Append("7");
+  EXPECT_EQ(memo_->Text(), model + "a\nb\nx\n7\n");
+  CompleteDeferredWork();
+  Do({K(Qt::Key_Z, kCtrl)});
+  EXPECT_EQ(memo_->Text(), model + "a\nb\n\n7\n") << "undo takes back the typing alone";
+}
+
 TEST_F(Memo, TheMouseSetsTheCaretAndSelects) {
   Start({"one two three", "four"});
   QApplication::processEvents();

@@ -3,14 +3,16 @@
 #include "platform/widgets/qt/memo/line_breaks.h"
 
 TMemoDocument::~TMemoDocument() {
+  if (room_ != nullptr) *room_ = TLineRoom();
   Withdraw(*this);
 }
 
 QString TMemoDocument::SelectedText() const {
-  return store_.Mid(SelectionStart(), SelectionEnd() - SelectionStart());
+  return Store().Mid(SelectionStart(), SelectionEnd() - SelectionStart());
 }
 
 void TMemoDocument::SetText(const QString& text) {
+  Settle();
   store_.Remove(0, store_.Length());
   store_.Insert(0, WithPlainBreaks(text));
   ++revision_;
@@ -18,6 +20,37 @@ void TMemoDocument::SetText(const QString& text) {
   caret_ = anchor_ = 0;
   wanted_x_ = -1;
   for (TMemoDocumentObserver* o : observers_) o->TextReset();
+}
+
+void TMemoDocument::AppendLatin1Line(std::string_view line, TLineRoom& room) {
+  Settle();
+  const qsizetype end = store_.Length();
+  if (!pending_) StartAppending();
+  store_.AppendLatin1Line(line);
+  ++revision_;
+  // A caret or anchor at the end stays at the end, as with any insertion at its place.
+  const qsizetype now = store_.Length();
+  if (caret_ == end) caret_ = now;
+  if (anchor_ == end) anchor_ = now;
+  const std::span<char> free = store_.LineRoom();
+  if (free.empty()) return;
+  room.next = room_start_ = free.data();
+  room.end = free.data() + free.size();
+  room_ = &room;
+}
+
+void TMemoDocument::CloseRoom() {
+  TLineRoom& room = *room_;
+  const qsizetype written = room.next - room_start_;
+  room = TLineRoom();
+  room_ = nullptr;
+  if (written == 0) return;
+  const qsizetype end = store_.Length();
+  store_.TakeLineRoom(written);
+  ++revision_;
+  const qsizetype now = store_.Length();
+  if (caret_ == end) caret_ = now;
+  if (anchor_ == end) anchor_ = now;
 }
 
 void TMemoDocument::StartAppending() {
@@ -33,6 +66,7 @@ void TMemoDocument::Flush() {
 }
 
 void TMemoDocument::Complete() {
+  Settle();
   if (!pending_) return;
   pending_ = false;
   history_.Seal();
@@ -42,6 +76,7 @@ void TMemoDocument::Complete() {
 }
 
 void TMemoDocument::Select(qsizetype anchor, qsizetype caret) {
+  Settle();
   anchor_ = std::clamp<qsizetype>(anchor, 0, store_.Length());
   caret_ = std::clamp<qsizetype>(caret, 0, store_.Length());
   wanted_x_ = -1;
@@ -49,6 +84,7 @@ void TMemoDocument::Select(qsizetype anchor, qsizetype caret) {
 }
 
 void TMemoDocument::SetCaret(qsizetype pos, bool select) {
+  Settle();
   caret_ = std::clamp<qsizetype>(pos, 0, store_.Length());
   if (!select) anchor_ = caret_;
   NotifyCaret();
@@ -73,6 +109,7 @@ void TMemoDocument::Apply(qsizetype pos, qsizetype removed, qsizetype inserted,
 }
 
 void TMemoDocument::Edit(qsizetype from, qsizetype to, QStringView text, TEditHistory::Kind kind) {
+  Settle();
   from = std::clamp<qsizetype>(from, 0, store_.Length());
   to = std::clamp<qsizetype>(to, from, store_.Length());
   // A long paste mostly has plain breaks already: then it is not copied.
@@ -93,6 +130,7 @@ void TMemoDocument::ReplaceSelection(QStringView text, TEditHistory::Kind kind) 
 }
 
 void TMemoDocument::Undo() {
+  Settle();
   if (!history_.CanUndo()) return;
   const TEdit e = history_.Undo();
   Apply(e.pos, e.inserted.Length(), e.removed.Length(), [&] {
@@ -102,6 +140,7 @@ void TMemoDocument::Undo() {
 }
 
 void TMemoDocument::Redo() {
+  Settle();
   if (!history_.CanRedo()) return;
   const TEdit e = history_.Redo();
   Apply(e.pos, e.removed.Length(), e.inserted.Length(), [&] {

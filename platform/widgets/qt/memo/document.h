@@ -7,10 +7,12 @@
 #include <QStringView>
 
 #include <algorithm>
+#include <span>
 #include <string_view>
 #include <vector>
 
 #include "platform/widgets/deferred_work.h"
+#include "platform/widgets/line_room.h"
 #include "platform/widgets/qt/memo/edit_history.h"
 #include "platform/widgets/qt/memo/text_store.h"
 
@@ -38,14 +40,27 @@ class TMemoDocument : private TDeferredWork {
   // Observers hear of every change in the order they were added.
   void AddObserver(TMemoDocumentObserver& observer) { observers_.push_back(&observer); }
 
-  const TTextStore& Store() const { return store_; }
+  // Every reading and every change first takes in the lines written into the room.
+  const TTextStore& Store() const {
+    Settle();
+    return store_;
+  }
   // Grows with every change of the text, so that a copy of it can tell it is out of date.
-  quint64 Revision() const { return revision_; }
-  qsizetype Caret() const { return caret_; }
-  qsizetype Anchor() const { return anchor_; }
-  qsizetype SelectionStart() const { return std::min(anchor_, caret_); }
-  qsizetype SelectionEnd() const { return std::max(anchor_, caret_); }
-  bool HasSelection() const { return caret_ != anchor_; }
+  quint64 Revision() const {
+    Settle();
+    return revision_;
+  }
+  qsizetype Caret() const {
+    Settle();
+    return caret_;
+  }
+  qsizetype Anchor() const {
+    Settle();
+    return anchor_;
+  }
+  qsizetype SelectionStart() const { return std::min(Anchor(), Caret()); }
+  qsizetype SelectionEnd() const { return std::max(Anchor(), Caret()); }
+  bool HasSelection() const { return Caret() != Anchor(); }
   QString SelectedText() const;
   // The column Up and Down keep, -1 for the caret's own: every caret change but theirs forgets it.
   qreal WantedX() const { return wanted_x_; }
@@ -55,17 +70,8 @@ class TMemoDocument : private TDeferredWork {
   void SetText(const QString& text);
   // A new last line, at the very end of the text wherever the caret is, on a line of its own. It
   // is in the text at once; the observers hear of it once the command is done (see TDeferredWork).
-  // Inline: the bar chart adds millions of lines.
-  void AppendLatin1Line(std::string_view line) {
-    const qsizetype end = store_.Length();
-    if (!pending_) StartAppending();
-    store_.AppendLatin1Line(line);
-    ++revision_;
-    // A caret or anchor at the end stays at the end, as with any insertion at its place.
-    const qsizetype now = store_.Length();
-    if (caret_ == end) caret_ = now;
-    if (anchor_ == end) anchor_ = now;
-  }
+  // Then `room` is opened after it where the store has room, for the lines that follow.
+  void AppendLatin1Line(std::string_view line, TLineRoom& room);
 
   // Selects from `anchor` to `caret`.
   void Select(qsizetype anchor, qsizetype caret);
@@ -81,6 +87,12 @@ class TMemoDocument : private TDeferredWork {
   void Redo();
 
  private:
+  void Settle() const {
+    // Reading takes in the room's lines; the document itself is never const.
+    if (room_ != nullptr) const_cast<TMemoDocument*>(this)->CloseRoom();
+  }
+  // The lines written into the room become text, and the room closes.
+  void CloseRoom();
   // The first line appended since the observers last heard: they will hear once it is done.
   void StartAppending();
   void Complete() override;
@@ -99,5 +111,7 @@ class TMemoDocument : private TDeferredWork {
   quint64 revision_ = 0;
   bool pending_ = false;
   qsizetype appended_from_ = 0;
+  TLineRoom* room_ = nullptr;  // open, or null
+  char* room_start_ = nullptr;
   std::vector<TMemoDocumentObserver*> observers_;
 };

@@ -45,8 +45,8 @@ void TMemoWidget::SetProperty(const StreamProperty& p) {
   document_.SetText(lines.join(QLatin1Char('\n')));
 }
 
-void TMemoLines::Append(std::string_view line) {
-  WidgetOf(memo_).document_.AppendLatin1Line(line);
+void TMemoLines::AppendOutOfRoom(std::string_view line) {
+  WidgetOf(memo_).document_.AppendLatin1Line(line, memo_.room_);
 }
 
 std::pair<qsizetype, qsizetype> TMemoWidget::RowAt(qsizetype pos) const {

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <algorithm>
+#include <span>
 #include <string_view>
 
 class TTextChunk {
@@ -36,8 +38,7 @@ class TTextChunk {
   void Append(const TTextChunk& text);
   void AppendLatin1(std::string_view text);
   // `line` and a line break after it, within the capacity; returns the line breaks added, that
-  // one and any in `line`. Inline, copying and counting in one pass: the bar chart adds millions
-  // of lines.
+  // one and any in `line`.
   qsizetype AppendLatin1Line(std::string_view line) {
     if (wide_) return AppendWideLine(line);
     char* out = narrow_.data() + narrow_size_;
@@ -48,6 +49,20 @@ class TTextChunk {
     }
     *out = '\n';
     narrow_size_ += static_cast<qsizetype>(line.size()) + 1;
+    return breaks;
+  }
+  // The room after the text, within `limit` characters in all, for text written in place; empty
+  // when the chunk is wide. Valid until the chunk changes otherwise.
+  std::span<char> Room(qsizetype limit) {
+    if (wide_) return {};
+    const qsizetype n = std::min(limit, narrow_.size()) - narrow_size_;
+    if (n <= 0) return {};
+    return {narrow_.data() + narrow_size_, static_cast<size_t>(n)};
+  }
+  // The first `n` characters of the room are text now; returns their line breaks.
+  qsizetype TakeRoom(qsizetype n) {
+    const qsizetype breaks = Breaks(narrow_size_, n);
+    narrow_size_ += n;
     return breaks;
   }
   void Remove(qsizetype from, qsizetype n);

@@ -243,6 +243,20 @@ void TTextStore::AppendLineAnyhow(std::string_view line) {
   length_ += n;
 }
 
+std::span<char> TTextStore::LineRoom() {
+  TTextChunk& last = chunks_.back().text;
+  if (!last.EndsWithBreak()) return {};
+  return last.Room(kTextChunk);
+}
+
+void TTextStore::TakeLineRoom(qsizetype n) {
+  Chunk& c = chunks_.back();
+  const qsizetype b = c.text.TakeRoom(n);
+  c.breaks += b;
+  breaks_ += b;
+  length_ += n;
+}
+
 size_t TTextStore::WideChunks() const {
   return static_cast<size_t>(std::count_if(chunks_.begin(), chunks_.end(),
                                            [](const Chunk& c) { return c.text.IsWide(); }));

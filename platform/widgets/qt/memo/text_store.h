@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -63,8 +64,7 @@ class TTextStore {
   void Remove(qsizetype pos, qsizetype n);
   // 8-bit text at the end; the same as Insert(Length(), ...) of its Latin-1 reading.
   void AppendLatin1(std::string_view text);
-  // 8-bit text as a line of its own at the end, followed by a line break. A line after a line
-  // break, with room for it in the last chunk, goes in inline: the bar chart adds millions.
+  // 8-bit text as a line of its own at the end, followed by a line break.
   void AppendLatin1Line(std::string_view line) {
     Chunk& c = chunks_.back();
     const qsizetype n = static_cast<qsizetype>(line.size()) + 1;
@@ -78,6 +78,13 @@ class TTextStore {
     breaks_ += b;
     length_ += n;
   }
+
+  // The room after the text in its last chunk, when the text ends with a line break there: lines
+  // written into it, each followed by its break, become text with TakeLineRoom. Valid until the
+  // store changes otherwise.
+  std::span<char> LineRoom();
+  // The first `n` characters of the room are text now.
+  void TakeLineRoom(qsizetype n);
 
   // Chunks that hold a character in two bytes, of all chunks.
   size_t WideChunks() const;

@@ -154,7 +154,8 @@ void TMemoWindow::SetProperty(const StreamProperty& p) {
   CaretMoved();
 }
 
-void TMemoLines::Append(std::string_view line) {
+// The room stays closed here: the lines are widened on their way in.
+void TMemoLines::AppendOutOfRoom(std::string_view line) {
   TMemoWindow& memo = WindowOf(memo_);
   // A command adds millions of short lines: they are widened in place.
   wchar_t buffer[32];
