@@ -153,18 +153,28 @@ TEST(TextStore, LinesWrittenIntoTheRoomAfterTheTextAreTextOnceTaken) {
 TEST(TextStore, HasRoomForLinesOnlyAfterALineBreakInANarrowChunkWithSpace) {
   const struct {
     const char* what;
-    QString text;
+    void (*make)(TTextStore&);
     bool room;
   } cases[] = {
-      {"after a line break", "12\n", true},
-      {"empty", "", false},
-      {"after text without a break", "12", false},
-      {"in a wide chunk", QString::fromUtf8("\u20ac\n"), false},
+      {"after a line break", [](TTextStore& s) { s.AppendLatin1Line("5"); }, true},
+      {"empty", [](TTextStore&) {}, false},
+      // The chunk has room, but a line there would not be a line of its own.
+      {"after text without a break",
+       [](TTextStore& s) {
+         s.AppendLatin1Line("5");
+         s.AppendLatin1("x");
+       },
+       false},
+      {"in a wide chunk",
+       [](TTextStore& s) {
+         s.AppendLatin1Line("5");
+         s.Insert(s.Length(), QString::fromUtf8("\u20ac\n"));
+       },
+       false},
   };
   for (const auto& c : cases) {
     TTextStore store;
-    store.Insert(0, c.text);
-    if (c.room) store.AppendLatin1Line("5");  // gives the chunk its room
+    c.make(store);
     EXPECT_EQ(!store.LineRoom().empty(), c.room) << c.what;
   }
   TTextStore full;

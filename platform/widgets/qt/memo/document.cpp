@@ -27,11 +27,7 @@ void TMemoDocument::AppendLatin1Line(std::string_view line, TLineRoom& room) {
   const qsizetype end = store_.Length();
   if (!pending_) StartAppending();
   store_.AppendLatin1Line(line);
-  ++revision_;
-  // A caret or anchor at the end stays at the end, as with any insertion at its place.
-  const qsizetype now = store_.Length();
-  if (caret_ == end) caret_ = now;
-  if (anchor_ == end) anchor_ = now;
+  GrewFrom(end);
   const std::span<char> free = store_.LineRoom();
   if (free.empty()) return;
   room.next = room_start_ = free.data();
@@ -47,7 +43,12 @@ void TMemoDocument::CloseRoom() {
   if (written == 0) return;
   const qsizetype end = store_.Length();
   store_.TakeLineRoom(written);
+  GrewFrom(end);
+}
+
+void TMemoDocument::GrewFrom(qsizetype end) {
   ++revision_;
+  // A caret or anchor at the end stays at the end, as with any insertion at its place.
   const qsizetype now = store_.Length();
   if (caret_ == end) caret_ = now;
   if (anchor_ == end) anchor_ = now;

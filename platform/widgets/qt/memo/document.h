@@ -93,6 +93,8 @@ class TMemoDocument : private TDeferredWork {
   }
   // The lines written into the room become text, and the room closes.
   void CloseRoom();
+  // Text was added at `end`, the end of the text until then.
+  void GrewFrom(qsizetype end);
   // The first line appended since the observers last heard: they will hear once it is done.
   void StartAppending();
   void Complete() override;

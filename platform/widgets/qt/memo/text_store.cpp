@@ -230,7 +230,7 @@ void TTextStore::AppendLatin1(std::string_view text) {
   length_ += static_cast<qsizetype>(text.size());
 }
 
-void TTextStore::AppendLineAnyhow(std::string_view line) {
+void TTextStore::AppendLatin1Line(std::string_view line) {
   const TTextChunk& last = chunks_.back().text;
   const bool broken =
       length_ == 0 || (last.IsEmpty() ? At(length_ - 1) : last.At(last.Size() - 1)) == u'\n';

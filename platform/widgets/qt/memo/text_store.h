@@ -65,19 +65,7 @@ class TTextStore {
   // 8-bit text at the end; the same as Insert(Length(), ...) of its Latin-1 reading.
   void AppendLatin1(std::string_view text);
   // 8-bit text as a line of its own at the end, followed by a line break.
-  void AppendLatin1Line(std::string_view line) {
-    Chunk& c = chunks_.back();
-    const qsizetype n = static_cast<qsizetype>(line.size()) + 1;
-    const qsizetype size = c.text.Size() + n;
-    if (size > kTextChunk || size > c.text.Capacity() || !c.text.EndsWithBreak()) {
-      AppendLineAnyhow(line);
-      return;
-    }
-    const qsizetype b = c.text.AppendLatin1Line(line);
-    c.breaks += b;
-    breaks_ += b;
-    length_ += n;
-  }
+  void AppendLatin1Line(std::string_view line);
 
   // The room after the text in its last chunk, when the text ends with a line break there: lines
   // written into it, each followed by its break, become text with TakeLineRoom. Valid until the
@@ -109,8 +97,6 @@ class TTextStore {
   Chunk& NewChunkAt(size_t k);
   // The last chunk, or a new one after it when `n` more characters would overfill it.
   Chunk& RoomAtEnd(qsizetype n);
-  // AppendLatin1Line wherever the text ends: after a line break or not, in a new chunk or not.
-  void AppendLineAnyhow(std::string_view line);
 
   std::vector<Chunk> chunks_;
   std::vector<qsizetype> starts_;         // the first position of each chunk
