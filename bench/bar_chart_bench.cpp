@@ -41,6 +41,8 @@ void BM_BarChartCommand(benchmark::State& state) {
     form->Window().show();
     auto watch = std::make_unique<PaintWatch>(*WidgetOf(*form->Memo1).viewport());
     watch->Wait();
+    // What the last run freed is not the next one's to reuse: a user clicks in a fresh process.
+    GiveMemoryBack();
     const long before = ResidentKiB();
     state.ResumeTiming();
     WidgetOf(*form->Nakresli_graf).click();

@@ -9,6 +9,10 @@ size_t HeapBytesInUse() {
   return m.uordblks + m.hblkhd;
 }
 
+void GiveMemoryBack() {
+  malloc_trim(0);
+}
+
 long ResidentKiB() {
   long pages = 0, resident = 0;
   if (FILE* f = std::fopen("/proc/self/statm", "r")) {
