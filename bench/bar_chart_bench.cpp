@@ -27,13 +27,14 @@ QString FinalText() {
   return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// Counters: the list's text in KiB, and the resident memory the first and a second run add (the
-// first also makes the surface, 615 x 393 pixels of 4 bytes, 944 KiB).
+// Counters: the list's text in KiB, the pages the first run touches for the first time, and the
+// resident memory the first and a second run add (the first also makes the surface, 615 x 393
+// pixels of 4 bytes, 944 KiB).
 void BM_BarChartCommand(benchmark::State& state) {
   const Platform platform;
   EnterFolderWithValues(state.range(0));
   const double text_KiB = static_cast<double>(FinalText().size()) / 1024;
-  double first_KiB = 0, second_KiB = 0;
+  double first_KiB = 0, second_KiB = 0, faults = 0;
   for (auto _ : state) {
     state.PauseTiming();
     auto form = std::make_unique<TForm1>();
@@ -44,10 +45,12 @@ void BM_BarChartCommand(benchmark::State& state) {
     // What the last run freed is not the next one's to reuse: a user clicks in a fresh process.
     GiveMemoryBack();
     const long before = ResidentKiB();
+    const long faults_before = MinorFaults();
     state.ResumeTiming();
     WidgetOf(*form->Nakresli_graf).click();
     watch->Wait();
     state.PauseTiming();
+    faults += static_cast<double>(MinorFaults() - faults_before);
     const long after_first = ResidentKiB();
     WidgetOf(*form->Nakresli_graf).click();
     watch->Wait();
@@ -59,6 +62,7 @@ void BM_BarChartCommand(benchmark::State& state) {
   }
   const double runs = static_cast<double>(state.iterations());
   state.counters["text_KiB"] = text_KiB;
+  state.counters["first_run_page_faults"] = faults / runs;
   state.counters["rss_growth_KiB"] = first_KiB / runs;
   state.counters["second_run_rss_growth_KiB"] = second_KiB / runs;
   state.counters["rss_growth_per_text"] = first_KiB / runs / text_KiB;

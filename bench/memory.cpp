@@ -1,6 +1,7 @@
 #include "bench/memory.h"
 
 #include <malloc.h>
+#include <sys/resource.h>
 
 #include <cstdio>
 
@@ -20,4 +21,10 @@ long ResidentKiB() {
     std::fclose(f);
   }
   return resident * 4;
+}
+
+long MinorFaults() {
+  struct rusage usage {};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_minflt;
 }

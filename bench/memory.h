@@ -9,3 +9,5 @@ size_t HeapBytesInUse();
 void GiveMemoryBack();
 // The process's resident memory.
 long ResidentKiB();
+// Pages the process has touched the first time, so far.
+long MinorFaults();

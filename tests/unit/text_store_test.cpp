@@ -187,10 +187,16 @@ TEST(TextStore, HasRoomForLinesOnlyAfterALineBreakInANarrowChunkWithSpace) {
   EXPECT_TRUE(full.LineRoom().empty()) << "a full chunk";
 }
 
-// A piece shares the last chunk; writing into the room after it leaves the piece as it was.
+// A piece shares the last chunk; writing into the room after it leaves the piece as it was, and
+// a store that takes the piece back (as undo does) writes lines after it without touching the
+// first store's text.
 TEST(TextStore, APieceOfTheLastChunkStaysAsItWasWhenItsRoomIsWritten) {
   TTextStore store;
-  store.AppendLatin1Line("first");
+  std::string lines;
+  for (int i = 0; i < 5000; ++i) {  // more than a chunk, so that the piece shares the chunks
+    store.AppendLatin1Line(std::to_string(i));
+    lines += std::to_string(i) + '\n';
+  }
   const TTextPiece piece = store.Piece(0, store.Length());
   const std::span<char> room = store.LineRoom();
   ASSERT_GE(room.size(), 3u);
@@ -198,8 +204,15 @@ TEST(TextStore, APieceOfTheLastChunkStaysAsItWasWhenItsRoomIsWritten) {
   room[1] = '2';
   room[2] = '\n';
   store.TakeLineRoom(3);
-  EXPECT_EQ(piece.Join(), "first\n");
-  EXPECT_EQ(store.Text(), "first\n42\n");
+  EXPECT_EQ(piece.Join(), QString::fromStdString(lines));
+  EXPECT_EQ(store.Text(), QString::fromStdString(lines + "42\n"));
+
+  TTextStore other;
+  other.Insert(0, piece);
+  other.AppendLatin1Line("7");
+  EXPECT_EQ(other.Text(), QString::fromStdString(lines + "7\n"));
+  EXPECT_EQ(store.Text(), QString::fromStdString(lines + "42\n"));
+  EXPECT_EQ(piece.Join(), QString::fromStdString(lines));
 }
 
 TEST(TextStore, ReadsLatin1BytesAsTheirCharacters) {

@@ -1,6 +1,7 @@
 #include "platform/widgets/qt/memo/text_chunk.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -63,19 +64,19 @@ TTextChunk::TTextChunk(QStringView text) {
 
 qsizetype TTextChunk::Breaks(qsizetype from, qsizetype n) const {
   if (wide_) return CountBreaks(wide_text_.utf16() + from, n);
-  return CountBreaks(reinterpret_cast<const uchar*>(narrow_.constData()) + from, n);
+  return CountBreaks(reinterpret_cast<const uchar*>(NarrowText()) + from, n);
 }
 
 qsizetype TTextChunk::AfterBreak(qsizetype n) const {
   if (wide_) return AfterBreakIn(wide_text_, n);
-  return AfterBreakIn(QByteArrayView(narrow_.constData(), narrow_size_), n);
+  return AfterBreakIn(QByteArrayView(NarrowText(), narrow_size_), n);
 }
 
 void TTextChunk::AppendTo(QString& out, qsizetype from, qsizetype n) const {
   if (wide_)
     out.append(QStringView(wide_text_).mid(from, n));
   else
-    out.append(QLatin1StringView(narrow_.constData() + from, n));
+    out.append(QLatin1StringView(NarrowText() + from, n));
 }
 
 TTextChunk TTextChunk::Mid(qsizetype from, qsizetype n) const {
@@ -85,21 +86,33 @@ TTextChunk TTextChunk::Mid(qsizetype from, qsizetype n) const {
   if (wide_)
     part.wide_text_ = wide_text_.mid(from, n);
   else
-    part.narrow_ = narrow_.mid(from, n);
+    part.narrow_ = QByteArray(NarrowText() + from, n);
   part.Fitted();
   return part;
 }
 
 void TTextChunk::Fit() {
-  // Cut to its size the array keeps its room.
-  if (narrow_.size() != narrow_size_) narrow_.resize(narrow_size_);
+  if (!block_.IsNull()) {
+    narrow_ = QByteArray(block_.Data(), narrow_size_);
+    block_ = TChunkBlock();
+  } else if (narrow_.size() != narrow_size_) {
+    // Cut to its size the array keeps its room.
+    narrow_.resize(narrow_size_);
+  }
+}
+
+void TTextChunk::CopyBlock() {
+  TChunkBlock own = TChunkBlock::Take();
+  std::memcpy(own.Data(), block_.Data(), static_cast<size_t>(narrow_size_));
+  block_ = std::move(own);
 }
 
 void TTextChunk::Widen() {
-  const qsizetype room = std::max(narrow_.capacity(), narrow_.size());
+  const qsizetype room = std::max(narrow_.capacity(), NarrowCapacity());
   wide_text_.reserve(room);
-  wide_text_.append(QLatin1StringView(narrow_.constData(), narrow_size_));
+  wide_text_.append(QLatin1StringView(NarrowText(), narrow_size_));
   narrow_ = QByteArray();
+  block_ = TChunkBlock();
   narrow_size_ = 0;
   wide_ = true;
 }
@@ -123,7 +136,7 @@ void TTextChunk::Append(const TTextChunk& text) {
   }
   if (!wide_ && !text.wide_) {
     Fit();
-    narrow_.append(text.narrow_.constData(), text.narrow_size_);
+    narrow_.append(text.NarrowText(), text.narrow_size_);
     Fitted();
     return;
   }
@@ -134,9 +147,13 @@ void TTextChunk::Append(const TTextChunk& text) {
 void TTextChunk::AppendLatin1(std::string_view text) {
   if (wide_)
     wide_text_.append(QLatin1StringView(text.data(), static_cast<qsizetype>(text.size())));
-  else {
+  else if (const qsizetype n = static_cast<qsizetype>(text.size());
+           !block_.IsNull() && narrow_size_ + n <= TChunkBlock::kBytes) {
+    std::memcpy(WritableNarrow() + narrow_size_, text.data(), text.size());
+    narrow_size_ += n;
+  } else {
     Fit();
-    narrow_.append(text.data(), static_cast<qsizetype>(text.size()));
+    narrow_.append(text.data(), n);
     Fitted();
   }
 }
@@ -162,16 +179,24 @@ void TTextChunk::Truncate(qsizetype n) {
     wide_text_.truncate(n);
     wide_text_.squeeze();
   } else {
-    narrow_.truncate(n);
+    narrow_size_ = std::min(n, narrow_size_);
+    Fit();
     narrow_.squeeze();
-    Fitted();
   }
 }
 
 void TTextChunk::Reserve(qsizetype n) {
-  if (wide_)
+  if (wide_) {
     wide_text_.reserve(n);
-  else if (narrow_.size() < n) {
+  } else if (NarrowCapacity() >= n) {
+    return;
+  } else if (n <= TChunkBlock::kBytes) {
+    TChunkBlock block = TChunkBlock::Take();
+    std::memcpy(block.Data(), NarrowText(), static_cast<size_t>(narrow_size_));
+    block_ = std::move(block);
+    narrow_ = QByteArray();
+  } else {
+    Fit();
     // Allocated at once at its capacity; the room is the array's own size.
     narrow_.reserve(n);
     narrow_.resize(n);

@@ -11,6 +11,8 @@
 #include <span>
 #include <string_view>
 
+#include "platform/widgets/qt/memo/chunk_block.h"
+
 class TTextChunk {
  public:
   TTextChunk() = default;
@@ -21,7 +23,7 @@ class TTextChunk {
   bool IsEmpty() const { return Size() == 0; }
   bool IsWide() const { return wide_; }
   QChar At(qsizetype i) const {
-    return wide_ ? wide_text_.at(i) : QChar(static_cast<uchar>(narrow_.constData()[i]));
+    return wide_ ? wide_text_.at(i) : QChar(static_cast<uchar>(NarrowText()[i]));
   }
   bool EndsWithBreak() const { return !IsEmpty() && At(Size() - 1) == u'\n'; }
   // Line breaks within [from, from + n).
@@ -41,7 +43,7 @@ class TTextChunk {
   // one and any in `line`.
   qsizetype AppendLatin1Line(std::string_view line) {
     if (wide_) return AppendWideLine(line);
-    char* out = narrow_.data() + narrow_size_;
+    char* out = WritableNarrow() + narrow_size_;
     qsizetype breaks = 1;
     for (const char c : line) {
       breaks += c == '\n';
@@ -55,9 +57,9 @@ class TTextChunk {
   // when the chunk is wide. Valid until the chunk changes otherwise.
   std::span<char> Room(qsizetype limit) {
     if (wide_) return {};
-    const qsizetype n = std::min(limit, narrow_.size()) - narrow_size_;
+    const qsizetype n = std::min(limit, NarrowCapacity()) - narrow_size_;
     if (n <= 0) return {};
-    return {narrow_.data() + narrow_size_, static_cast<size_t>(n)};
+    return {WritableNarrow() + narrow_size_, static_cast<size_t>(n)};
   }
   // The first `n` characters of the room are text now; returns their line breaks.
   qsizetype TakeRoom(qsizetype n) {
@@ -68,20 +70,34 @@ class TTextChunk {
   void Remove(qsizetype from, qsizetype n);
   // Keeps the first `n` characters and gives back the room of the rest.
   void Truncate(qsizetype n);
+  // Room for `n` characters in all; up to a block's size, the characters move to a block.
   void Reserve(qsizetype n);
-  qsizetype Capacity() const { return wide_ ? wide_text_.capacity() : narrow_.size(); }
+  qsizetype Capacity() const { return wide_ ? wide_text_.capacity() : NarrowCapacity(); }
 
  private:
+  const char* NarrowText() const { return block_.IsNull() ? narrow_.constData() : block_.Data(); }
+  qsizetype NarrowCapacity() const {
+    return block_.IsNull() ? narrow_.size() : TChunkBlock::kBytes;
+  }
+  // The narrow characters to write into, copied first when another chunk shares them.
+  char* WritableNarrow() {
+    if (block_.IsNull()) return narrow_.data();
+    if (block_.IsShared()) CopyBlock();
+    return block_.Data();
+  }
+  void CopyBlock();
   void Widen();
   qsizetype AppendWideLine(std::string_view line);
-  // The narrow text without the room after it, for an edit of its own; then its size again.
+  // The narrow text in an array of its size, for an edit of its own; then its size again.
   void Fit();
   void Fitted() { narrow_size_ = narrow_.size(); }
 
   bool wide_ = false;
-  // Latin-1, while the chunk is not wide. The bytes past narrow_size_ are room that lines are
-  // appended into without a call: the array's own size is the capacity.
+  // Latin-1, while the chunk is not wide: in the block when there is one, else in the array. The
+  // bytes past narrow_size_ are room that lines are appended into without a call: the array's
+  // own size, or the block's, is the capacity.
   QByteArray narrow_;
+  TChunkBlock block_;
   qsizetype narrow_size_ = 0;
   QString wide_text_;
 };

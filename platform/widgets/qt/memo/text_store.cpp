@@ -4,6 +4,8 @@
 
 namespace {
 
+static_assert(kTextChunk == TChunkBlock::kBytes, "a full chunk's room is a block");
+
 // Parts of a piece up to this size run together, so that typing makes one part, not one a key.
 constexpr qsizetype kSmallPart = 1024;
 
