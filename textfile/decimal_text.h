@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 // Room for the longest text, "-2147483648".
@@ -15,12 +16,14 @@ inline std::string_view DecimalText(int32_t value, TDecimalDigits& digits) {
       "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
       "8081828384858687888990919293949596979899";
   char* out = digits;
-  if (value < 0) *out++ = '-';
+  // The sign without a branch: values of both signs come in any order.
+  *out = '-';
+  out += value < 0;
   // The magnitude as unsigned, so that the most negative value has one too.
   const uint32_t u = value < 0 ? 0u - static_cast<uint32_t>(value) : static_cast<uint32_t>(value);
   const auto pair = [&out](uint32_t two) {
-    *out++ = kPairs[2 * two];
-    *out++ = kPairs[2 * two + 1];
+    std::memcpy(out, kPairs + 2 * two, 2);
+    out += 2;
   };
   if (u < 10) {
     *out++ = static_cast<char>('0' + u);

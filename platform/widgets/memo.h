@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <string_view>
 
 #include "platform/widgets/control.h"
@@ -48,9 +49,17 @@ inline void TMemoLines::Append(std::string_view line) {
     AppendOutOfRoom(line);
     return;
   }
-  // A byte at a time: a listed value has three or four.
   char* out = room.next;
-  for (const char c : line) *out++ = c;
+  const char* in = line.data();
+  if (n - 2 <= 2) {
+    // Two to four characters, as most listed values have, as two pairs that overlap when there
+    // are three: no branch on the length, which varies from line to line.
+    std::memcpy(out, in, 2);
+    std::memcpy(out + n - 2, in + n - 2, 2);
+    out += n;
+  } else {
+    for (const char c : line) *out++ = c;
+  }
   *out++ = '\n';
   room.next = out;
 }

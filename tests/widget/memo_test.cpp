@@ -290,9 +290,13 @@ TEST_F(Memo, ManyAppendedLinesAreThereForWhateverComesNext) {
     const std::string line = std::to_string(i);
     memo_->Lines().Append(line);
     model += QString::fromStdString(line) + '\n';
+    if (i % 1000 == 0) {
+      memo_->Lines().Append("");
+      model += '\n';
+    }
   }
   EXPECT_EQ(memo_->Length(), model.size());
-  EXPECT_EQ(memo_->LineCount(), 30002);
+  EXPECT_EQ(memo_->LineCount(), 30032);
   EXPECT_EQ(memo_->CaretPosition(), 0) << "a caret elsewhere stays where it was";
   memo_->Lines().Append("a\nb");
   Do({K(Qt::Key_End, kCtrl), T("x")});
