@@ -31,8 +31,11 @@ std::unique_ptr<TForm1> WindowWithList(long values) {
   form->Window().show();
   PaintWatch watch(*WidgetOf(*form->Memo1).viewport());
   watch.Wait();
-  WidgetOf(*form->Nakresli_graf).click();
-  watch.Wait();
+  // Without values the click lists nothing, and the text box has nothing to paint.
+  if (values > 0) {
+    WidgetOf(*form->Nakresli_graf).click();
+    watch.Wait();
+  }
   WidgetOf(*form->Memo1).setFocus();
   watch.Wait();
   return form;
