@@ -47,7 +47,7 @@ bool AdvisedHuge(const char* p) {
 
 // Blocks are distinct and writable over their whole size; a copy shares its block, and writing
 // is for a block that only one holds.
-TEST(ChunkBlock, CopiesShareABlockThatTheLastOneGivesBack) {
+TEST(ChunkBlock, CopiesShareABlockUntilOneAloneHoldsIt) {
   std::vector<TChunkBlock> blocks;
   for (int i = 0; i < 3; ++i) {
     blocks.push_back(TChunkBlock::Take());

@@ -81,7 +81,7 @@ Mapping MapRegion(bool huge) {
 }
 
 struct Region {
-  explicit Region(Mapping m) : mapping(std::move(m)), base(mapping.get()) {
+  explicit Region(Mapping m) : mapping(std::move(m)) {
     for (size_t i = 0; i < kBlocks; ++i) {
       slots[i].region = this;
       // A stack: the lowest address is taken first, so a list fills its memory in order.
@@ -92,8 +92,9 @@ struct Region {
     return static_cast<size_t>(slot - slots.data());
   }
 
+  char* Block(size_t i) const { return mapping.get() + i * kBlockBytes; }
+
   Mapping mapping;
-  char* base;
   std::array<TChunkBlock::Slot, kBlocks> slots;
   std::array<uint8_t, kBlocks> free;
   size_t free_count = kBlocks;
@@ -116,7 +117,7 @@ class Arena {
     Region& r = *open_.back();
     const size_t i = r.free[--r.free_count];
     if (r.free_count == 0) open_.pop_back();
-    data = r.base + i * kBlockBytes;
+    data = r.Block(i);
     Allow(data, kBlockBytes);
     r.slots[i].holders.store(1, std::memory_order_relaxed);
     return &r.slots[i];
@@ -126,7 +127,7 @@ class Arena {
     const std::lock_guard lock(mutex_);
     Region* r = slot->region;
     const size_t i = r->IndexOf(slot);
-    Forbid(r->base + i * kBlockBytes, kBlockBytes);
+    Forbid(r->Block(i), kBlockBytes);
     if (r->free_count == 0) open_.push_back(r);
     r->free[r->free_count++] = static_cast<uint8_t>(i);
     if (r->free_count < kBlocks) return;

@@ -96,7 +96,6 @@ void TTextChunk::Fit() {
     narrow_ = QByteArray(block_.Data(), narrow_size_);
     block_ = TChunkBlock();
   } else if (narrow_.size() != narrow_size_) {
-    // Cut to its size the array keeps its room.
     narrow_.resize(narrow_size_);
   }
 }
@@ -149,7 +148,7 @@ void TTextChunk::AppendLatin1(std::string_view text) {
     wide_text_.append(QLatin1StringView(text.data(), static_cast<qsizetype>(text.size())));
   else if (const qsizetype n = static_cast<qsizetype>(text.size());
            !block_.IsNull() && narrow_size_ + n <= TChunkBlock::kBytes) {
-    std::memcpy(WritableNarrow() + narrow_size_, text.data(), text.size());
+    std::memcpy(WritableBlock() + narrow_size_, text.data(), text.size());
     narrow_size_ += n;
   } else {
     Fit();
@@ -188,17 +187,11 @@ void TTextChunk::Truncate(qsizetype n) {
 void TTextChunk::Reserve(qsizetype n) {
   if (wide_) {
     wide_text_.reserve(n);
-  } else if (NarrowCapacity() >= n) {
     return;
-  } else if (n <= TChunkBlock::kBytes) {
-    TChunkBlock block = TChunkBlock::Take();
-    std::memcpy(block.Data(), NarrowText(), static_cast<size_t>(narrow_size_));
-    block_ = std::move(block);
-    narrow_ = QByteArray();
-  } else {
-    Fit();
-    // Allocated at once at its capacity; the room is the array's own size.
-    narrow_.reserve(n);
-    narrow_.resize(n);
   }
+  if (!block_.IsNull() || narrow_size_ >= n) return;
+  TChunkBlock block = TChunkBlock::Take();
+  std::memcpy(block.Data(), narrow_.constData(), static_cast<size_t>(narrow_size_));
+  block_ = std::move(block);
+  narrow_ = QByteArray();
 }

@@ -39,11 +39,11 @@ class TTextChunk {
   void Insert(qsizetype at, QStringView text);
   void Append(const TTextChunk& text);
   void AppendLatin1(std::string_view text);
-  // `line` and a line break after it, within the capacity; returns the line breaks added, that
-  // one and any in `line`.
+  // `line` and a line break after it, within the capacity (Reserve); returns the line breaks
+  // added, that one and any in `line`.
   qsizetype AppendLatin1Line(std::string_view line) {
     if (wide_) return AppendWideLine(line);
-    char* out = WritableNarrow() + narrow_size_;
+    char* out = WritableBlock() + narrow_size_;
     qsizetype breaks = 1;
     for (const char c : line) {
       breaks += c == '\n';
@@ -59,7 +59,7 @@ class TTextChunk {
     if (wide_) return {};
     const qsizetype n = std::min(limit, NarrowCapacity()) - narrow_size_;
     if (n <= 0) return {};
-    return {WritableNarrow() + narrow_size_, static_cast<size_t>(n)};
+    return {WritableBlock() + narrow_size_, static_cast<size_t>(n)};
   }
   // The first `n` characters of the room are text now; returns their line breaks.
   qsizetype TakeRoom(qsizetype n) {
@@ -70,7 +70,8 @@ class TTextChunk {
   void Remove(qsizetype from, qsizetype n);
   // Keeps the first `n` characters and gives back the room of the rest.
   void Truncate(qsizetype n);
-  // Room for `n` characters in all; up to a block's size, the characters move to a block.
+  // Room for `n` characters in all, at most a block's: a narrow chunk's characters move into a
+  // block.
   void Reserve(qsizetype n);
   qsizetype Capacity() const { return wide_ ? wide_text_.capacity() : NarrowCapacity(); }
 
@@ -79,23 +80,23 @@ class TTextChunk {
   qsizetype NarrowCapacity() const {
     return block_.IsNull() ? narrow_.size() : TChunkBlock::kBytes;
   }
-  // The narrow characters to write into, copied first when another chunk shares them.
-  char* WritableNarrow() {
-    if (block_.IsNull()) return narrow_.data();
+  // The block's characters to write into, copied first when another chunk shares them.
+  char* WritableBlock() {
     if (block_.IsShared()) CopyBlock();
     return block_.Data();
   }
   void CopyBlock();
   void Widen();
   qsizetype AppendWideLine(std::string_view line);
-  // The narrow text in an array of its size, for an edit of its own; then its size again.
+  // The narrow text in an array of exactly its size, for an edit of its own: out of the block,
+  // or cut to narrow_size_. Fitted takes the array's size as the text's after the edit.
   void Fit();
   void Fitted() { narrow_size_ = narrow_.size(); }
 
   bool wide_ = false;
-  // Latin-1, while the chunk is not wide: in the block when there is one, else in the array. The
-  // bytes past narrow_size_ are room that lines are appended into without a call: the array's
-  // own size, or the block's, is the capacity.
+  // Latin-1, while the chunk is not wide: in the block when there is one, else in the array,
+  // which holds the text alone. The block's bytes past narrow_size_ are room that lines are
+  // appended into without a call.
   QByteArray narrow_;
   TChunkBlock block_;
   qsizetype narrow_size_ = 0;
