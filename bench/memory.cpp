@@ -24,7 +24,7 @@ long ResidentKiB() {
 }
 
 long MinorFaults() {
-  struct rusage usage {};
+  struct rusage usage = {};
   getrusage(RUSAGE_SELF, &usage);
   return usage.ru_minflt;
 }

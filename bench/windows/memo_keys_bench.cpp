@@ -95,10 +95,10 @@ double BackspaceKey(long count) {
 const Registration registration([] {
   for (long count : {10L, 10'000'000L}) {
     const std::string n = "/" + std::to_string(count);
-    RegisterBenchmark(
-        "TextBoxTypeKey" + n, 21, [count] { return TypeKey(count); }, FreeWindow);
-    RegisterBenchmark(
-        "TextBoxBackspace" + n, 21, [count] { return BackspaceKey(count); }, FreeWindow);
+    const auto type = [count] { return TypeKey(count); };
+    const auto backspace = [count] { return BackspaceKey(count); };
+    RegisterBenchmark("TextBoxTypeKey" + n, 21, type, FreeWindow);
+    RegisterBenchmark("TextBoxBackspace" + n, 21, backspace, FreeWindow);
   }
   RegisterPair("TextBoxTypeKey/10000000", "TextBoxTypeKey/10");
   RegisterPair("TextBoxBackspace/10000000", "TextBoxBackspace/10");

@@ -28,7 +28,10 @@ struct TFormClass {
   std::span<const TMethodEntry> methods;
 };
 
-template <class Form, class Control, Control* Form::*Field>
+template <class Form, class Control>
+using FieldOf = Control* Form::*;
+
+template <class Form, class Control, FieldOf<Form, Control> Field>
 void BindField(TForm& form, TControl& control) {
   static_cast<Form&>(form).*Field = &dynamic_cast<Control&>(control);
 }

@@ -42,6 +42,14 @@ def walk(node, depth=0):
         yield from walk(child, depth + 1)
 
 
+def role_name(node):
+    """The role as the tests name it. at-spi2-core 2.46 (Debian 12) names a push button's role
+    "push button", 2.56 (Debian 13) "button"; the role itself is the same on both."""
+    if node.getRole() == pyatspi.ROLE_PUSH_BUTTON:
+        return "push button"
+    return node.getRoleName()
+
+
 def one_line(text):
     return text.replace("\n", "\\n")
 
@@ -122,7 +130,7 @@ def main():
     app = program(pid)
     if command == "tree":
         for depth, node in walk(app):
-            print(f"{depth}|{node.getRoleName()}|{one_line(node.name)}|{one_line(node.description)}")
+            print(f"{depth}|{role_name(node)}|{one_line(node.name)}|{one_line(node.description)}")
     elif command == "text":
         text = named(app, sys.argv[3]).queryText()
         print(one_line(text.getText(0, -1)))

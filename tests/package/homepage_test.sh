@@ -6,6 +6,7 @@
 #   homepage_test.sh DEB BUILD_DIR
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/appstream.sh"
 deb=$(realpath "$1")
 build=$(realpath -m "$2")
 homepage=https://example.org/chart/
@@ -36,7 +37,7 @@ id=net.chartapp.Chart
 dpkg-deb -x "$deb" "$d/none"
 dpkg-deb -x "$other" "$d/homepage"
 metainfo=$d/homepage/usr/share/metainfo/$id.metainfo.xml
-out=$(appstreamcli validate --no-net --pedantic "$metainfo" 2>&1)
+out=$(appstream_validate "$metainfo" "$homepage")
 status=$?
 echo "$out"
 expect "the metainfo validates" "$status:$(grep -cE '^(E|W):' <<<"$out")" "0:0"

@@ -13,6 +13,7 @@ expect() {  # WHAT ACTUAL EXPECTED
   if [[ $2 == "$3" ]]; then echo "ok: $1"; else echo "FAILED: $1: got '$2', expected '$3'"; failed=1; fi
 }
 id=net.chartapp.Chart
+source "$(dirname "$0")/appstream.sh"
 
 out=$(desktop-file-validate "$desktop" 2>&1)
 expect "desktop-file-validate exits with 0" "$?" 0
@@ -24,7 +25,7 @@ for way in none distributor; do
   url=
   [[ $way == distributor ]] && url=$homepage
   cmake -DMETAINFO_IN="$template" -DMETAINFO_OUT="$metainfo" -DHOMEPAGE="$url" -P "$configure"
-  out=$(appstreamcli validate --no-net --pedantic "$metainfo" 2>&1)
+  out=$(appstream_validate "$metainfo" "$url")
   status=$?
   echo "$out"
   expect "$way: appstreamcli validate exits with 0" "$status" 0

@@ -17,6 +17,7 @@ trap 'rm -rf "$d"' EXIT
 
 dir=$(dirname "$deb")
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/appstream.sh"
 version=$(dpkg-parsechangelog -l "$here/../../debian/changelog" -S Version)
 upstream=${version%-*}
 changes=$dir/chart_${version}_amd64.changes
@@ -72,6 +73,11 @@ expect "the manual page's exit codes" \
   "$(MANWIDTH=200 man -l "$d/root/usr/share/man/man1/chart.1.gz" 2>/dev/null |
     sed -n '/^EXIT STATUS/,/^[A-Z]/p' | awk '/^       [^ ]/ {print $1}' | tr '\n' ' ')" \
   "0 217 SIGABRT "
+# lintian's own check of it is overridden for AppStream 1.0's warning of no home page alone.
+out=$(appstream_validate "$d/root/usr/share/metainfo/$id.metainfo.xml")
+status=$?
+echo "$out"
+expect "the packaged metainfo validates" "$status:$(grep -cE '^(E|W):' <<<"$out")" "0:0"
 expect "the metainfo names no address" "$(grep -cE '<url|<screenshot|https?:' \
   "$d/root/usr/share/metainfo/$id.metainfo.xml")" 0
 zcat "$d/root/usr/share/doc/chart/changelog.Debian.gz" >"$d/changelog"

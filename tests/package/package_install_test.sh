@@ -16,8 +16,8 @@ if [[ $(id -u) -ne 0 ]]; then
 fi
 # The package is installed machine-wide: another build's run of this test waits here until this
 # one has removed it again, instead of removing it under this one (or failing on dpkg's lock).
-lock=/run/lock/chart-package-install
-exec 9>>"$lock" 2>/dev/null || exec 9<"$lock" || { echo "FAILED: cannot open $lock"; exit 1; }
+lock=$("$here/../../scripts/install-lock")
+{ exec 9>>"$lock"; } 2>/dev/null || exec 9<"$lock" || { echo "FAILED: cannot open $lock"; exit 1; }
 flock 9
 if [[ $(dpkg-query -W -f='${Status}' chart 2>/dev/null) == "install ok installed" ]]; then
   echo "chart is installed on this machine already: not touching it"

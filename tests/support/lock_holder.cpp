@@ -8,7 +8,7 @@
 namespace {
 
 bool TakeLock(int fd, LockKind kind) {
-  struct flock whole {};
+  struct flock whole = {};
   whole.l_whence = SEEK_SET;
   switch (kind) {
     case LockKind::Flock:
@@ -91,7 +91,7 @@ bool CanLockNow(const std::string& path, LockKind kind) {
   if (flock_family) {
     ok = flock(fd, (kind == LockKind::Flock ? LOCK_EX : LOCK_SH) | LOCK_NB) == 0;
   } else {
-    struct flock whole {};
+    struct flock whole = {};
     whole.l_type = kind == LockKind::FcntlRead || kind == LockKind::OfdRead ? F_RDLCK : F_WRLCK;
     whole.l_whence = SEEK_SET;
     ok = fcntl(fd, F_OFD_SETLK, &whole) == 0;

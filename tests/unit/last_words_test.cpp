@@ -28,7 +28,8 @@ TEST(LastWordsDeathTest, AFaultOrAnAbortWhileTheyLiveIsTheLineAndTheCode) {
 TEST(LastWordsDeathTest, AfterwardsTheSystemsDefaultsAreBack) {
   EXPECT_EXIT(
       {
-        { LastWords words("chart: the work could not be done\n", 217); }
+        // Made and gone again before the signal.
+        LastWords("chart: the work could not be done\n", 217);
         std::raise(SIGABRT);
       },
       testing::KilledBySignal(SIGABRT), "");

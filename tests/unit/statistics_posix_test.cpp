@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "tests/support/file_probe_run.h"
@@ -96,6 +97,9 @@ TEST_F(Statistics, AFolderWithoutWritePermissionIsRefusedToAnUnprivilegedUser) {
 
 TEST_F(Statistics, AReadOnlyFileSystemIsCode150) {
   if (geteuid() != 0) GTEST_SKIP() << "mounting needs root";
+  // In a chroot whose root is no mount point, unshare cannot make the mounts private.
+  if (std::system("unshare -m true >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "no mount namespace can be made here (unshare -m fails, as in a chroot)";
   const std::string mnt = dir_.File("ro");
   ASSERT_EQ(mkdir(mnt.c_str(), 0755), 0);
   const std::string script =

@@ -29,6 +29,11 @@ namespace {
 
 constexpr int kW = 615, kH = 393;
 
+// A drawing that fills the rectangle with the brush.
+std::function<void(TCanvas&)> Fill(TRect rect) {
+  return [rect](TCanvas& c) { c.FillRect(rect); };
+}
+
 // The chart as it must look: white, with bar k of value v over 20+20k <= x <= 29+20k and
 // H-v <= y <= H-1, as far as it lies on the surface.
 QImage Expected(const std::vector<int>& values) {
@@ -346,10 +351,7 @@ TEST_F(CanvasRules, RectanglesAndFills) {
          c.FillRect({4, 4, 2, 2});
        },
        "........|........|........|........|........|........|"},
-      {"a fill takes the brush colour",
-       [](TCanvas& c) {
-         c.FillRect({1, 0, 3, 2});
-       },
+      {"a fill takes the brush colour", Fill({1, 0, 3, 2}),
        ".##.....|.##.....|........|........|........|........|"},
   };
   for (const auto& c : cases) {
@@ -396,11 +398,7 @@ TEST(ImageRepaint, OnlyWhatADrawingChangedIsPaintedAgain) {
       {"a bar partly off the surface", [](TCanvas& c) { c.Rectangle(55, 40, 65, 0); },
        QRegion(55, 0, 5, 40)},
       {"nothing on the surface", [](TCanvas& c) { c.Rectangle(100, 40, 110, 0); }, QRegion()},
-      {"a fill",
-       [](TCanvas& c) {
-         c.FillRect({1, 2, 4, 6});
-       },
-       QRegion(1, 2, 3, 4)},
+      {"a fill", Fill({1, 2, 4, 6}), QRegion(1, 2, 3, 4)},
   };
   for (const auto& c : cases) {
     PaintedAreas painted(image);

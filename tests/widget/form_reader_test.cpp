@@ -67,7 +67,8 @@ TEST(FormReader, FindsClassesFieldsAndHandlersWithoutRegardToCase) {
 TEST(FormReader, ControlsWithoutAFieldAreStillMade) {
   TTestForm form;
   ASSERT_EQ(Apply(form, Window({{"TImage", "Picture", {}, {}}})), "");
-  const auto* picture = form.Window().findChild<TImageWidget*>("Picture");
+  // The control has no meta-object of its own: looked up as the widget it is.
+  const auto* picture = dynamic_cast<TImageWidget*>(form.Window().findChild<QWidget*>("Picture"));
   ASSERT_NE(picture, nullptr);
   EXPECT_EQ(picture->parentWidget(), &form.Window());
 }

@@ -49,7 +49,7 @@ int MakeBlocking(int fd) {
 // asked as for a write lock, which every other lock would stand against. A file open for reading
 // cannot take a write lock, but it can ask.
 bool OthersHoldRecordLock(int fd) {
-  struct flock whole {};
+  struct flock whole = {};
   whole.l_type = F_WRLCK;
   whole.l_whence = SEEK_SET;
   return fcntl(fd, F_OFD_GETLK, &whole) == 0 && whole.l_type != F_UNLCK;
@@ -65,7 +65,7 @@ int LockExclusively(int fd, short type) {
     if (errno == EINTR) continue;
     return errno == EWOULDBLOCK ? os_error::kSharingViolation : LastError();
   }
-  struct flock whole {};
+  struct flock whole = {};
   whole.l_type = type;
   whole.l_whence = SEEK_SET;  // from the first byte, length 0: to the end, however it grows
   while (fcntl(fd, F_OFD_SETLK, &whole) != 0) {

@@ -36,7 +36,7 @@ LastWords::LastWords(std::string_view line, int code) {
   stack.ss_sp = signal_stack;
   stack.ss_size = sizeof signal_stack;
   sigaltstack(&stack, &previous_stack);
-  struct sigaction action {};
+  struct sigaction action = {};
   action.sa_handler = SayAndEnd;
   action.sa_flags = SA_ONSTACK;
   sigfillset(&action.sa_mask);

@@ -467,7 +467,7 @@ void TMemoInput::ContextMenu(const QContextMenuEvent& e) {
   // An entry with the icon of the desktop's theme and the hint of its shortcut, where the desktop
   // shows them.
   const auto add = [&menu](const QString& text, const char* icon, QKeySequence::StandardKey key,
-                           auto run, bool enabled) {
+                           bool enabled, auto run) {
     QString shown = text;
     if (key != QKeySequence::UnknownKey &&
         QGuiApplication::styleHints()->showShortcutsInContextMenus())
@@ -477,22 +477,16 @@ void TMemoInput::ContextMenu(const QContextMenuEvent& e) {
     a->setObjectName(QString::fromLatin1(icon));
     if (QIcon::hasThemeIcon(a->objectName())) a->setIcon(QIcon::fromTheme(a->objectName()));
   };
-  add(
-      tr("&Undo"), "edit-undo", QKeySequence::Undo, [this] { Undo(); }, document_.CanUndo());
-  add(
-      tr("&Redo"), "edit-redo", QKeySequence::Redo, [this] { Redo(); }, document_.CanRedo());
+  add(tr("&Undo"), "edit-undo", QKeySequence::Undo, document_.CanUndo(), [this] { Undo(); });
+  add(tr("&Redo"), "edit-redo", QKeySequence::Redo, document_.CanRedo(), [this] { Redo(); });
   menu.addSeparator();
-  add(
-      tr("Cu&t"), "edit-cut", QKeySequence::Cut, [this] { Cut(); }, selected);
-  add(
-      tr("&Copy"), "edit-copy", QKeySequence::Copy, [this] { Copy(false); }, selected);
-  add(
-      tr("&Paste"), "edit-paste", QKeySequence::Paste, [this] { Paste(false); },
-      !ClipboardText(false).isEmpty());
-  add(tr("Delete"), "edit-delete", QKeySequence::UnknownKey, remove, selected);
+  add(tr("Cu&t"), "edit-cut", QKeySequence::Cut, selected, [this] { Cut(); });
+  add(tr("&Copy"), "edit-copy", QKeySequence::Copy, selected, [this] { Copy(false); });
+  add(tr("&Paste"), "edit-paste", QKeySequence::Paste, !ClipboardText(false).isEmpty(),
+      [this] { Paste(false); });
+  add(tr("Delete"), "edit-delete", QKeySequence::UnknownKey, selected, remove);
   menu.addSeparator();
-  add(
-      tr("Select All"), "select-all", QKeySequence::SelectAll, [this] { SelectAll(); },
-      document_.Store().Length() > 0);
+  add(tr("Select All"), "select-all", QKeySequence::SelectAll, document_.Store().Length() > 0,
+      [this] { SelectAll(); });
   menu.exec(e.globalPos());
 }
