@@ -9,9 +9,12 @@ e2e_start_display || exit 1
 e2e_scratch >/dev/null
 expected="chart: too few file descriptors to start"
 
-# limited N: a program file that starts chart with N descriptors at most.
+# limited N BINARY: a program file that starts it with N descriptors at most and only the three
+# standard ones open, as a shell starts it, whatever this test was given.
 limited() {
-  printf '#!/bin/sh\nexec prlimit --nofile=%s -- "%s"\n' "$1" "$(realpath "$2")" >"$E2E_SCRATCH/limited"
+  printf '#!/bin/sh\nexec python3 -c %s %s "%s"\n' \
+    "'import os, sys; os.closerange(3, 1 << 20); os.execvp(\"prlimit\", [\"prlimit\", \"--nofile=\" + sys.argv[1], \"--\", sys.argv[2]])'" \
+    "$1" "$(realpath "$2")" >"$E2E_SCRATCH/limited"
   chmod +x "$E2E_SCRATCH/limited"
 }
 

@@ -53,8 +53,8 @@ class TBrokenForm : public TForm {
 
 TProbeForm* ProbeForm = nullptr;
 
-// A fault of the program's own, made by the processor.
-void WriteThroughNull() {
+// A fault of the program's own, made by the processor; the sanitizers would report it first.
+__attribute__((no_sanitize("address", "undefined"))) void WriteThroughNull() {
   volatile int* volatile nowhere = nullptr;
   *nowhere = 1;
 }
