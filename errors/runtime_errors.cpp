@@ -76,9 +76,9 @@ struct RunErrorEntry {
 };
 
 constexpr RunErrorEntry kRunErrors[] = {
-    {1, RaiseOutOfMemory, nullptr},
-    {203, RaiseOutOfMemory, nullptr},
-    {204, RaiseInvalidPointer, nullptr},
+    {1, RaiseOutOfMemory, "Out of memory"},
+    {203, RaiseOutOfMemory, "Out of memory"},
+    {204, RaiseInvalidPointer, "Invalid pointer operation"},
     {200, Raise<EDivByZero>, "Division by zero"},
     {201, Raise<ERangeError>, "Range check error"},
     {205, Raise<EOverflow>, "Floating point overflow"},
@@ -118,6 +118,13 @@ void RaiseRunError(int32_t code) {
   for (const RunErrorEntry& e : kRunErrors)
     if (e.code == code) e.raise(e.message);  // every entry raises
   RaiseUnknown(code);
+}
+
+const char* RunErrorMessage(int32_t code) {
+  if (const char* message = InOutMessage(code)) return message;
+  for (const RunErrorEntry& e : kRunErrors)
+    if (e.code == code) return e.message;
+  return nullptr;
 }
 
 void RaisePendingInOut() {

@@ -14,6 +14,9 @@ extern uint16_t InOutRes;
 
 [[noreturn]] void RaisePendingInOut();
 
+// The message the run-time error table gives `code`; nullptr for a code it does not list.
+const char* RunErrorMessage(int32_t code);
+
 // Takes the pending code, clears it, and raises it if it was not 0. It follows every file
 // operation, so it stays inline.
 inline void CheckInOut() {

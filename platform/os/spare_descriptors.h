@@ -3,6 +3,7 @@
 // theme's cache, which it keeps open, and one for each shared-memory image of a new window.
 #pragma once
 
+#include <algorithm>
 #include <array>
 
 #include "platform/os/file.h"
@@ -14,6 +15,11 @@ class SpareDescriptors {
   void Release();
   // Takes them again, as many as are free.
   void Take();
+  // Whether it holds every one of them.
+  bool Held() const {
+    return std::all_of(spares_.begin(), spares_.end(),
+                       [](const FileDescriptor& d) { return d.IsOpen(); });
+  }
 
  private:
   std::array<FileDescriptor, 8> spares_;

@@ -1,5 +1,6 @@
 // The start-up catch point, the same on every system.
 #include <cstdlib>
+#include <exception>
 
 #include "platform/widgets/application.h"
 
@@ -11,6 +12,9 @@ int TApplication::UnhandledFailure() {
 }
 
 int RunProgram(void (*steps)()) {
+  // A failure no catch point can stop (one leaving a function that lets none pass) is an abort,
+  // without the runtime's own words on it: the program prints nothing but its own lines.
+  std::set_terminate([] { std::abort(); });
   TApplication application;
   try {
     steps();

@@ -28,7 +28,7 @@ while IFS=$'\t' read -r code when; do
     "$(section "EXIT STATUS" | tr -s ' \n' '  ' | grep -cF "$code $when.")" 1
 done < <(table "Exit codes")
 lines=$(table "Lines on standard error")
-expect "the README lists the lines on standard error" "$(wc -l <<<"$lines")" 6
+expect "the README lists the lines on standard error" "$(wc -l <<<"$lines")" 8
 while IFS=$'\t' read -r line when code; do
   expect "DIAGNOSTICS: $line" "$(section DIAGNOSTICS | grep -cxF "       $line")" 1
   expect "DIAGNOSTICS: when $line" "$(section DIAGNOSTICS | tr -s ' \n' '  ' | grep -cF "$line $when;")" 1

@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <new>
 #include <string>
 
 #include "errors/runtime_errors.h"
@@ -29,7 +30,7 @@ class TProbeForm : public TForm {
  public:
   TButton* Fail = nullptr;
   ~TProbeForm() override { Say("form freed"); }
-  void FailClick(TObject*) { RaiseRunError(2); }
+  void FailClick(TObject*);
   static const TFormClass& Class();
 };
 
@@ -52,11 +53,33 @@ class TBrokenForm : public TForm {
 
 TProbeForm* ProbeForm = nullptr;
 
+// A fault of the program's own, made by the processor; the sanitizers would report it first.
+__attribute__((no_sanitize("address", "undefined"))) void WriteThroughNull() {
+  volatile int* volatile nowhere = nullptr;
+  *nowhere = 1;
+}
+
+void TProbeForm::FailClick(TObject*) {
+  if (mode == "fault") WriteThroughNull();
+  if (mode == "out-of-memory-twice") throw std::bad_alloc();
+  RaiseRunError(2);
+}
+
+void RunOutOfMemory() {
+  throw std::bad_alloc();
+}
+void (*volatile run_out_of_memory)() = RunOutOfMemory;
+
+// Memory runs out where no failure may pass, as in much of the toolkit.
+void RunOutOfMemoryWhereNoFailureMayPass() noexcept {
+  run_out_of_memory();
+}
+
 Answer AnswerFor(const std::string& m) {
   if (m == "cancel" || m == "startup-cancel") return Answer::Cancel;
   if (m == "escape") return Answer::Escape;
   if (m == "closebox") return Answer::CloseBox;
-  if (m == "second-failure") return Answer::None;
+  if (m == "second-failure" || m == "out-of-memory-twice") return Answer::None;
   return Answer::Ok;
 }
 
@@ -71,6 +94,11 @@ void WatchDialog() {
     while_open = [old = while_open] {
       old();
       QTimer::singleShot(0, [] { throw Exception("second failure"); });
+    };
+  if (mode == "out-of-memory-twice")
+    while_open = [old = while_open] {
+      old();
+      QTimer::singleShot(0, [] { RunOutOfMemoryWhereNoFailureMayPass(); });
     };
   answering = AnswerNextDialog(AnswerFor(mode), seen, while_open);
 }

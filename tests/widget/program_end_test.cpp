@@ -15,9 +15,11 @@ struct Ended {
   std::string out;
 };
 
-Ended RunProbe(const std::string& mode, const std::string& program = ERROR_PROBE_PROGRAM) {
+// Its standard error goes to `errors`, or nowhere.
+Ended RunProbe(const std::string& mode, const std::string& program = ERROR_PROBE_PROGRAM,
+               const std::string& errors = "/dev/null") {
   Ended e;
-  FILE* p = popen(("'" + program + "' " + mode + " 2>/dev/null").c_str(), "r");
+  FILE* p = popen(("'" + program + "' " + mode + " 2>'" + errors + "'").c_str(), "r");
   if (p == nullptr) return e;
   char buffer[512];
   while (fgets(buffer, sizeof buffer, p) != nullptr) e.out += buffer;
@@ -86,6 +88,26 @@ TEST(ProgramEnd, AFailureWhileTheDialogIsOpenEndsTheProgramWith0) {
   EXPECT_TRUE(Has(e.out, kFileNotFoundDialog)) << e.out;
   EXPECT_EQ(e.out.find("dialog"), e.out.rfind("dialog")) << "a second dialog opened: " << e.out;
   EXPECT_FALSE(Has(e.out, "still running"));
+}
+
+// The program ends by a failure it cannot report: one line of its own on standard error, and
+// nothing of the runtime's.
+TEST(ProgramEnd, AFaultAndAFailureDuringAnOutOfMemoryReportAreEachOneLineAnd217) {
+  const struct {
+    const char* mode;
+    const char* line;
+  } cases[] = {
+      {"fault", "chart: Access violation\n"},
+      {"out-of-memory-twice", "chart: out of memory: the error could not be shown\n"},
+  };
+  const TempDir dir;
+  for (const auto& c : cases) {
+    const std::string errors = dir.File(std::string(c.mode) + ".stderr");
+    const Ended e = RunProbe(c.mode, ERROR_PROBE_PROGRAM, errors);
+    EXPECT_EQ(e.code, 217) << c.mode;
+    EXPECT_EQ(ReadFileBytes(errors), c.line) << c.mode;
+    EXPECT_FALSE(Has(e.out, "still running")) << c.mode << ": " << e.out;
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QTimer>
 
+#include <array>
 #include <cstdlib>
 #include <functional>
 #include <new>
@@ -13,6 +14,7 @@
 
 #include "errors/runtime_errors.h"
 #include "platform/os/executable.h"
+#include "platform/os/free_descriptors.h"
 #include "platform/os/resources.h"
 #include "platform/os/signals.h"
 #include "platform/widgets/click_delivery.h"
@@ -22,6 +24,7 @@
 #include "platform/widgets/qt/accessibility.h"
 #include "platform/widgets/qt/form.h"
 #include "platform/widgets/qt/icon_group.h"
+#include "platform/widgets/qt/session_bus.h"
 #include "platform/widgets/qt/x11/display_connection.h"
 #include "platform/widgets/qt/x11/empty_window_class.h"
 #include "platform/widgets/qt/x11/foreign_destroy.h"
@@ -75,6 +78,29 @@ QtMessageHandler qt_handler = nullptr;  // Qt's own, for the messages the user a
 // Reporting that memory ran out; a fatal error of the toolkit then means the report failed.
 bool reporting_out_of_memory = false;
 constexpr std::string_view kReportFailed = "chart: out of memory: the error could not be shown\n";
+
+// What a processor trap ends the program with: the run-time error's text on one line, made ahead
+// for the signal handler.
+constexpr std::array kTrapErrors = {216, 200, 205, 206, 207, 214, 215, 218};
+std::array<std::string, kTrapErrors.size()> trap_lines;
+
+std::string_view TrapLine(int run_error) {
+  for (size_t i = 0; i < kTrapErrors.size(); ++i)
+    if (kTrapErrors[i] == run_error) return trap_lines[i];
+  return trap_lines[0];
+}
+
+void EndOnTrapsWithTheirLines() {
+  for (size_t i = 0; i < kTrapErrors.size(); ++i)
+    trap_lines[i] = std::string("chart: ") + RunErrorMessage(kTrapErrors[i]) + "\n";
+  EndOnTraps(TrapLine, 217);
+}
+
+// The descriptors the window system takes while it starts, beside the spares: on X11 six (its
+// connection, wake-ups, the icon theme's cache, a bus), seven with the accessibility bus; on
+// Wayland twelve (the shared-memory pools too). Short of them it hangs, or ends the program by a
+// signal, or blames its plugin; so it starts only with these, and some to spare.
+constexpr int kWindowSystemDescriptors = 16;
 
 void SayAndEnd(std::string_view line, int code) {
   [[maybe_unused]] const ssize_t n = write(STDERR_FILENO, line.data(), line.size());
@@ -158,6 +184,7 @@ constexpr size_t kMemoryReserve = size_t{32} << 20;
 
 TApplication::TApplication()
     : title_(TitleFromExecutablePath(ExecutablePath())), memory_reserve_(kMemoryReserve) {
+  EndOnTrapsWithTheirLines();
   IgnoreWriteSignals();
   Application = this;
   // The room an earlier report gave up is taken back as soon as it is there, ahead of a command
@@ -183,6 +210,9 @@ TApplication::~TApplication() {
 
 void TApplication::Initialize() {
   terminated_ = false;
+  StartNoSessionBus();
+  if (!spare_descriptors_.Held() || !DescriptorsLeft(kWindowSystemDescriptors))
+    SayAndEnd("chart: too few file descriptors to start\n", 217);
   // WM_CLASS is made of the instance name (-name) and the application name. Qt fills an empty
   // application name, and with it an empty caption, from the program's name, so that is the
   // title too: an empty title stays empty.
