@@ -122,8 +122,13 @@ void TFormWindow::LayOut() {
   const RECT r = Framed(client, Scale().Dpi());
   SetWindowPos(window, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
                SWP_NOZORDER | SWP_NOACTIVATE);
-  // Placed, the window may be on a monitor of another scale.
-  if (Scale().Dpi() != font_dpi_) ScaleTo(Scale().Dpi());
+  // Placed, the window may be on a monitor of another scale: sized again for that one.
+  if (const unsigned dpi = Scale().Dpi(); dpi != font_dpi_) {
+    ScaleTo(dpi);
+    const RECT again = Framed(TScale(dpi).Of(bounds_), dpi);
+    SetWindowPos(window, nullptr, 0, 0, again.right - again.left, again.bottom - again.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
+  }
   for (TControl* c : controls_) MoveToBounds(NativeOf(*c).Handle(), c->Bounds());
 }
 
