@@ -101,6 +101,9 @@ add_executable(chart WIN32 app/main.cpp)
 target_link_libraries(chart PRIVATE chart_resources chart_mainwindow)
 target_compile_definitions(chart PRIVATE CHART_APP_ID="net.chartapp.Chart")
 set_target_properties(chart PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
+# Sections at page boundaries in the file too, so that the loader maps the image instead of
+# reading it: Wine read the 8 MB of debugging information at every start, a tenth of it.
+target_link_options(chart PRIVATE -Wl,--file-alignment,0x1000)
 
 # The installer for one user (packaging/windows/chart.nsi), beside chart.exe.
 find_program(MAKENSIS makensis REQUIRED)

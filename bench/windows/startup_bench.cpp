@@ -84,11 +84,11 @@ double StartProgram(const wchar_t* name) {
 const Registration registration([] {
   RegisterBenchmark("StartupChart", 15, StartupChart);
   RegisterBenchmark("StartupPlainWindow", 15, StartupPlainWindow);
-  RegisterPair("StartupChart", "StartupPlainWindow");
+  RegisterPair("StartupChart", "StartupPlainWindow", true);
   RegisterBenchmark("ProcessStartupChart", 11, [] { return StartProgram(L"chart.exe"); });
   RegisterBenchmark("ProcessStartupPlainWindow", 11,
                     [] { return StartProgram(L"plain_window.exe"); });
-  RegisterPair("ProcessStartupChart", "ProcessStartupPlainWindow");
+  RegisterPair("ProcessStartupChart", "ProcessStartupPlainWindow", true);
 });
 
 }  // namespace

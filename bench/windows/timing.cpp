@@ -21,8 +21,13 @@ std::vector<Benchmark>& Benchmarks() {
   return all;
 }
 
-std::vector<std::pair<std::string, std::string>>& Pairs() {
-  static std::vector<std::pair<std::string, std::string>> all;
+struct Pair {
+  std::string program, baseline;
+  bool by_turns;
+};
+
+std::vector<Pair>& Pairs() {
+  static std::vector<Pair> all;
   return all;
 }
 
@@ -47,8 +52,8 @@ void RegisterBenchmark(const std::string& name, int runs, MeasuredRun run,
   Benchmarks().push_back({name, runs, std::move(run), std::move(finish)});
 }
 
-void RegisterPair(const std::string& program, const std::string& baseline) {
-  Pairs().emplace_back(program, baseline);
+void RegisterPair(const std::string& program, const std::string& baseline, bool by_turns) {
+  Pairs().push_back({program, baseline, by_turns});
 }
 
 void SetCounter(const std::string& benchmark, const std::string& counter, double value) {
@@ -76,25 +81,50 @@ int RunBenchmarks(int argc, char** argv) {
   }
   std::map<std::string, double> medians;
   std::printf("%-40s %12s %12s %6s\n", "benchmark", "median ms", "fastest ms", "runs");
-  for (const Benchmark& b : Benchmarks()) {
-    if (!Selected(b.name, words)) continue;
-    const int count = runs > 0 ? runs : b.runs;
-    b.run();  // a first run fills the caches and is not counted
-    std::vector<double> times;
-    for (int i = 0; i < count; ++i) times.push_back(b.run());
-    if (b.finish) b.finish();
+  const auto find = [](const std::string& name) -> const Benchmark* {
+    for (const Benchmark& b : Benchmarks())
+      if (b.name == name) return &b;
+    return nullptr;
+  };
+  const auto report = [&](const Benchmark& b, std::vector<double> times) {
     std::sort(times.begin(), times.end());
     const double median = times[times.size() / 2];
     medians[b.name] = median;
-    std::printf("%-40s %12.2f %12.2f %6d\n", b.name.c_str(), median, times.front(), count);
+    std::printf("%-40s %12.2f %12.2f %6zu\n", b.name.c_str(), median, times.front(), times.size());
     for (const auto& [counter, value] : Counters()[b.name])
       std::printf("    %s = %.1f\n", counter.c_str(), value);
     std::fflush(stdout);
+  };
+  for (const Benchmark& b : Benchmarks()) {
+    if (!Selected(b.name, words) || medians.count(b.name)) continue;
+    // A program and its baseline run by turns, so that what else loads the machine meanwhile
+    // weighs on both alike.
+    const Benchmark* baseline = nullptr;
+    for (const Pair& p : Pairs())
+      if (p.by_turns && p.program == b.name && Selected(p.baseline, words) &&
+          !medians.count(p.baseline))
+        baseline = find(p.baseline);
+    const int count = runs > 0 ? runs : b.runs;
+    // A first run fills the caches and is not counted.
+    b.run();
+    if (baseline != nullptr) baseline->run();
+    std::vector<double> times, baseline_times;
+    for (int i = 0; i < count; ++i) {
+      times.push_back(b.run());
+      if (baseline != nullptr) baseline_times.push_back(baseline->run());
+    }
+    if (b.finish) b.finish();
+    report(b, times);
+    if (baseline != nullptr) {
+      if (baseline->finish) baseline->finish();
+      report(*baseline, baseline_times);
+    }
   }
-  for (const auto& [program, baseline] : Pairs()) {
-    const auto p = medians.find(program), q = medians.find(baseline);
+  for (const Pair& pair : Pairs()) {
+    const auto p = medians.find(pair.program), q = medians.find(pair.baseline);
     if (p == medians.end() || q == medians.end()) continue;
-    std::printf("%s / %s = %.2f\n", program.c_str(), baseline.c_str(), p->second / q->second);
+    std::printf("%s / %s = %.2f\n", pair.program.c_str(), pair.baseline.c_str(),
+                p->second / q->second);
   }
   return 0;
 }

@@ -13,8 +13,9 @@ using MeasuredRun = std::function<double()>;
 // given, is called once after them, to free what the runs shared.
 void RegisterBenchmark(const std::string& name, int runs, MeasuredRun run,
                        std::function<void()> finish = {});
-// Registers a pair: the program's benchmark against its baseline, printed as a ratio.
-void RegisterPair(const std::string& program, const std::string& baseline);
+// Registers a pair: the program's benchmark against its baseline, printed as a ratio. With
+// `by_turns`, when both are run, their runs alternate, one of each at a time.
+void RegisterPair(const std::string& program, const std::string& baseline, bool by_turns = false);
 
 // A figure a benchmark tells beside its time (the last value set is printed).
 void SetCounter(const std::string& benchmark, const std::string& counter, double value);

@@ -97,12 +97,13 @@ e2e_wm_running() {
 }
 
 # Starts a session bus, Xvfb on a display number it picks itself (so tests running at once never
-# share one), then openbox, and exports DISPLAY.
+# share one), then openbox, and exports DISPLAY. The screen is 1280 x 1024 unless E2E_SCREEN
+# names another (WIDTHxHEIGHTxDEPTH).
 e2e_start_display() {
   local fifo=$E2E_TMP/display.fifo number
   e2e_start_bus || return 1
   mkfifo "$fifo"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$fifo" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN:-1280x1024x24}" -nolisten tcp -noreset 3>"$fifo" >/dev/null 2>&1 &
   E2E_XVFB_PID=$!
   number=$(e2e_read_fifo "$fifo")
   rm -f "$fifo"

@@ -21,6 +21,10 @@
 //   window_probe accessible     prints what Active Accessibility gives of chart's window "Form1":
 //                               its client object, each of its children, the text box's own
 //                               object and its caret (exit 1 while there is no such window)
+//   window_probe layout         prints chart's window "Form1" as the screen shows it: its client
+//                               area's place and size, then each child window's class, place in
+//                               the client area and size, in pixels of the screen
+//                               (exit 1 while there is no such window)
 //   window_probe events         listens, out of context, to the events chart's process sends and
 //                               prints each as it comes, with what the object then reads, until
 //                               it is ended
@@ -551,6 +555,27 @@ int Events() {
   return 0;
 }
 
+int Layout() {
+  // In the screen's own pixels, as a tool that is aware of the monitor's scale reads them.
+  SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
+  const HWND form = ChartWindow();
+  if (form == nullptr || !IsWindowVisible(form)) return 1;
+  RECT client{};
+  GetClientRect(form, &client);
+  POINT corner{0, 0};
+  ClientToScreen(form, &corner);
+  std::printf("client %ld,%ld %ld x %ld\n", corner.x, corner.y, client.right, client.bottom);
+  for (HWND child = GetWindow(form, GW_CHILD); child != nullptr;
+       child = GetWindow(child, GW_HWNDNEXT)) {
+    RECT r{};
+    GetWindowRect(child, &r);
+    MapWindowPoints(HWND_DESKTOP, form, reinterpret_cast<POINT*>(&r), 2);
+    std::printf("%s %ld,%ld %ld x %ld\n", Utf8(ClassOf(child)).c_str(), r.left, r.top,
+                r.right - r.left, r.bottom - r.top);
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -572,9 +597,10 @@ int main(int argc, char** argv) {
   }
   if (argc == 2 && std::string(argv[1]) == "accessible") return Accessible();
   if (argc == 2 && std::string(argv[1]) == "events") return Events();
+  if (argc == 2 && std::string(argv[1]) == "layout") return Layout();
   std::fputs(
       "usage: window_probe dialog TITLE | hold PATH | taskbar TITLE | post TITLE CLASS COMMAND |\n"
-      "       clipboard | put TEXT | menu | colour N | accessible | events\n",
+      "       clipboard | put TEXT | menu | colour N | accessible | events | layout\n",
       stderr);
   return 2;
 }

@@ -2,13 +2,22 @@
 
 #include <windows.h>
 
+#include "platform/widgets/win32/scale.h"
+
 void TNativeControl::Paint(void*, const TBounds&) {}
 
 void TNativeControl::Notified(unsigned) {}
 
-void MoveToBounds(TWindowHandle window, const TBounds& b) {
+void MoveToBounds(TWindowHandle window, const TBounds& bounds) {
   if (window == nullptr) return;
-  MoveWindow(static_cast<HWND>(window), b.left, b.top, b.width, b.height, TRUE);
+  const HWND w = static_cast<HWND>(window);
+  const TBounds b = TScale(GetDpiForWindow(w)).Of(bounds);
+  MoveWindow(w, b.left, b.top, b.width, b.height, TRUE);
+}
+
+void MoveWhenShown(TWindowHandle window, const TBounds& bounds) {
+  if (window != nullptr && IsWindowVisible(GetParent(static_cast<HWND>(window))))
+    MoveToBounds(window, bounds);
 }
 
 TNativeControl& NativeOf(TControl& control) {

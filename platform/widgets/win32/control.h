@@ -29,8 +29,11 @@ class TNativeControl {
   ~TNativeControl() = default;
 };
 
-// Moves `window`, if there is one, to `bounds` in its parent's client area.
+// Moves `window`, if there is one, to `bounds` (at 96 dots per inch) in its parent's client area,
+// at the parent's scale.
 void MoveToBounds(TWindowHandle window, const TBounds& bounds);
+// As MoveToBounds once the parent is shown; until then the parent places it as it is shown.
+void MoveWhenShown(TWindowHandle window, const TBounds& bounds);
 
 // `Control`, the layer's class, on Windows.
 template <class Control>
@@ -41,7 +44,7 @@ class TWindowControl : public Control, public TNativeControl {
       : Control(std::forward<ControlArguments>(arguments)...) {}
 
  protected:
-  void BoundsChanged() override { MoveToBounds(Handle(), this->Bounds()); }
+  void BoundsChanged() override { MoveWhenShown(Handle(), this->Bounds()); }
 };
 
 // What the window asks of one of its controls.

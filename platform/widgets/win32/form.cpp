@@ -32,13 +32,20 @@ void RegisterFormClass() {
   if (!registered) throw Exception("Error creating window class");
 }
 
-// The desktop's message font, as the system's dialogs use.
-HFONT MessageFont() {
+// The desktop's message font, as the system's dialogs use, at `dpi` dots per inch.
+HFONT MessageFont(unsigned dpi) {
   NONCLIENTMETRICSW metrics{};
   metrics.cbSize = sizeof metrics;
-  if (SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0))
+  if (SystemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0, dpi))
     return CreateFontIndirectW(&metrics.lfMessageFont);
   return nullptr;
+}
+
+// The window's frame around the client area `client`, at `dpi` dots per inch.
+RECT Framed(const TBounds& client, unsigned dpi) {
+  RECT r{client.left, client.top, client.left + client.width, client.top + client.height};
+  AdjustWindowRectExForDpi(&r, kStyle, FALSE, 0, dpi);
+  return r;
 }
 
 }  // namespace
@@ -54,7 +61,8 @@ TFormWindow::TFormWindow() {
                             CW_USEDEFAULT, CW_USEDEFAULT, static_cast<HWND>(TaskbarEntryWindow()),
                             nullptr, GetModuleHandleW(nullptr), this);
   if (window_ == nullptr) throw Exception("Error creating window");
-  font_ = MessageFont();
+  font_dpi_ = Scale().Dpi();
+  font_ = MessageFont(font_dpi_);
 }
 
 TFormWindow::~TFormWindow() {
@@ -62,6 +70,7 @@ TFormWindow::~TFormWindow() {
   DestroyWindow(static_cast<HWND>(window_));
   owned_.clear();
   if (font_ != nullptr) DeleteObject(static_cast<HFONT>(font_));
+  for (void* font : old_fonts_) DeleteObject(static_cast<HFONT>(font));
 }
 
 void TForm::SetProperty(const StreamProperty& p) {
@@ -94,12 +103,45 @@ void TForm::ApplyTabOrder() {
   window_->ApplyTabOrder();
 }
 
-// The client area's top-left corner at Left, Top, as on Linux.
+// A description sets Left, Top, Width and Height one by one: moving the window for each cost
+// more than making it, so it is placed once, as it is shown.
 void TFormWindow::Place(const TBounds& b) {
-  RECT r{b.left, b.top, b.left + b.width, b.top + b.height};
-  AdjustWindowRectEx(&r, kStyle, FALSE, 0);
-  SetWindowPos(static_cast<HWND>(window_), nullptr, r.left, r.top, r.right - r.left,
-               r.bottom - r.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  bounds_ = b;
+  if (IsWindowVisible(static_cast<HWND>(window_))) LayOut();
+}
+
+TScale TFormWindow::Scale() const {
+  return TScale(GetDpiForWindow(static_cast<HWND>(window_)));
+}
+
+// The client area's top-left corner at Left, Top, as on Linux, both scaled as the toolkit there
+// scales them.
+void TFormWindow::LayOut() {
+  const HWND window = static_cast<HWND>(window_);
+  const TBounds client = Scale().Of(bounds_);
+  const RECT r = Framed(client, Scale().Dpi());
+  SetWindowPos(window, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
+               SWP_NOZORDER | SWP_NOACTIVATE);
+  // Placed, the window may be on a monitor of another scale: sized again for that one.
+  if (const unsigned dpi = Scale().Dpi(); dpi != font_dpi_) {
+    ScaleTo(dpi);
+    const RECT again = Framed(TScale(dpi).Of(bounds_), dpi);
+    SetWindowPos(window, nullptr, 0, 0, again.right - again.left, again.bottom - again.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
+  }
+  for (TControl* c : controls_) MoveToBounds(NativeOf(*c).Handle(), c->Bounds());
+}
+
+void TFormWindow::ScaleTo(unsigned dpi) {
+  if (dpi == font_dpi_) return;
+  if (const HFONT font = MessageFont(dpi)) {
+    if (font_ != nullptr) old_fonts_.push_back(font_);
+    font_ = font;
+    font_dpi_ = dpi;
+    for (TControl* c : controls_)
+      if (const HWND w = static_cast<HWND>(NativeOf(*c).Handle()))
+        SendMessageW(w, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+  }
 }
 
 void TFormWindow::ApplyTabOrder() {
@@ -118,6 +160,7 @@ void TFormWindow::ApplyTabOrder() {
 }
 
 void TFormWindow::Show() {
+  LayOut();
   ShowWindow(static_cast<HWND>(window_), SW_SHOWNORMAL);
   SetForegroundWindow(static_cast<HWND>(window_));
   UpdateWindow(static_cast<HWND>(window_));
@@ -181,6 +224,19 @@ intptr_t TFormWindow::Message(unsigned message, uintptr_t wparam, intptr_t lpara
     case WM_CLOSE:
       if (OnCloseRequest) OnCloseRequest();
       return 0;
+    case WM_DPICHANGED: {
+      // Moved to a monitor of another scale: the same layout at the new one, the window's corner
+      // where the system suggests.
+      const unsigned dpi = HIWORD(wparam);
+      const RECT& suggested = *reinterpret_cast<const RECT*>(lparam);
+      ScaleTo(dpi);
+      const RECT r = Framed(TScale(dpi).Of(bounds_), dpi);
+      SetWindowPos(window, nullptr, suggested.left, suggested.top, r.right - r.left,
+                   r.bottom - r.top, SWP_NOZORDER | SWP_NOACTIVATE);
+      for (TControl* c : controls_) MoveToBounds(NativeOf(*c).Handle(), c->Bounds());
+      InvalidateRect(window, nullptr, TRUE);
+      return 0;
+    }
     case WM_SYSCOMMAND:
       // An owned window minimised on its own would be left as a small title bar on the desktop:
       // it goes to the entry of its owner, and comes back with it.

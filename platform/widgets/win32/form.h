@@ -10,6 +10,7 @@
 #include "platform/widgets/form.h"
 #include "platform/widgets/win32/control.h"
 #include "platform/widgets/win32/form_accessible.h"
+#include "platform/widgets/win32/scale.h"
 
 class TFormWindow {
  public:
@@ -32,12 +33,15 @@ class TFormWindow {
   const std::vector<TControl*>& Controls() const { return controls_; }
   // Orders the controls' windows by their TabOrder, the order Tab walks.
   void ApplyTabOrder();
-  // The font the window's controls write with.
+  // The font the window's controls write with, at the window's scale.
   void* Font() const { return font_; }
-  // The client area's top-left corner at the bounds' Left, Top, its size theirs.
+  // The client area's top-left corner at the bounds' Left, Top, its size theirs, at 96 dots per
+  // inch; the window is placed when it is shown.
   void Place(const TBounds& bounds);
+  // The scale of the monitor the window is on.
+  TScale Scale() const;
 
-  // Shows the window and gives it the focus.
+  // Places the window and its controls, then shows the window and gives it the focus.
   void Show();
   // Called instead of closing when the user closes the window.
   std::function<void()> OnCloseRequest;
@@ -48,9 +52,17 @@ class TFormWindow {
  private:
   TControl* ControlOf(TWindowHandle window) const;
   void FocusFirst();
+  // The window and each control with a window of its own where their bounds say, at the scale.
+  void LayOut();
+  // The monitor's dots per inch changed to `dpi`: the fonts, places and sizes follow.
+  void ScaleTo(unsigned dpi);
 
   TWindowHandle window_ = nullptr;
+  TBounds bounds_;
   void* font_ = nullptr;
+  unsigned font_dpi_ = TScale::kLayoutDpi;
+  // Fonts of earlier scales, which a control may still write with.
+  std::vector<void*> old_fonts_;
   TWindowHandle saved_focus_ = nullptr;
   std::vector<std::unique_ptr<TControl>> owned_;
   std::vector<TControl*> controls_;

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/widgets/win32/form.h"
+#include "platform/widgets/win32/scale.h"
 
 const TControlClass TImage::Class = {
     "TImage", [](TForm& owner) -> TControl& {
@@ -78,8 +79,14 @@ void* TImageWindow::DrawingContext() {
 
 void TImageWindow::SurfaceChanged(const TRect& area) {
   const TBounds& b = Bounds();
-  const RECT r{b.left + std::max(area.Left, 0), b.top + std::max(area.Top, 0),
-               b.left + std::min(area.Right, b.width), b.top + std::min(area.Bottom, b.height)};
+  RECT r{b.left + std::max(area.Left, 0), b.top + std::max(area.Top, 0),
+         b.left + std::min(area.Right, b.width), b.top + std::min(area.Bottom, b.height)};
+  const TScale scale = owner_.Window().Scale();
+  if (!scale.Plain()) {
+    // A pixel of the surface covers one to two of the screen's and more, whose edges round either
+    // way: one more on each side.
+    r = {scale.Of(r.left) - 1, scale.Of(r.top) - 1, scale.Of(r.right) + 1, scale.Of(r.bottom) + 1};
+  }
   InvalidateRect(static_cast<HWND>(owner_.Window().Handle()), &r, FALSE);
 }
 
@@ -93,6 +100,20 @@ void TImageWindow::RectangleDrawn() {
 
 void TImageWindow::Paint(void* dc, const TBounds& area) {
   if (!picture_) return;
+  const TScale scale = owner_.Window().Scale();
+  if (!scale.Plain()) {
+    // The surface keeps its pixels and is shown enlarged, each pixel a block of the screen's:
+    // the bars stay solid, with no colour between them and the white. The paint's clipping keeps
+    // the copy to the part being painted.
+    const TBounds to = scale.Of(Bounds());
+    GdiFlush();
+    const HDC target = static_cast<HDC>(dc);
+    const int mode = SetStretchBltMode(target, COLORONCOLOR);
+    StretchBlt(target, to.left, to.top, to.width, to.height, picture_->dc, 0, 0, Bounds().width,
+               Bounds().height, SRCCOPY);
+    SetStretchBltMode(target, mode);
+    return;
+  }
   const TBounds& b = Bounds();
   const int left = std::max(area.left, b.left), top = std::max(area.top, b.top);
   const int right = std::min(area.left + area.width, b.left + b.width);

@@ -28,7 +28,7 @@ class TImageAccessibleObject final : public TAccessibleObject {
   }
   HRESULT Location(RECT& screen) override {
     const RECT client = ClientOnScreen(FormWindow());
-    const TBounds& b = image_->Image().Bounds();
+    const TBounds b = image_->Form().Scale().Of(image_->Image().Bounds());
     screen = {client.left + b.left, client.top + b.top, client.left + b.left + b.width,
               client.top + b.top + b.height};
     return S_OK;
