@@ -324,7 +324,8 @@ TEST_F(MemoBesideQt, ToolsReadWordsRowsAndAttributesAsFromQtsBox) {
     }
   }
   int start = -1, end = -1, unused = 0;
-  EXPECT_EQ(ours->attributes(3, &start, &end), qts->attributes(3, &unused, &unused));
+  EXPECT_EQ(ours->attributes(3, &start, &end).toStdString(),
+            qts->attributes(3, &unused, &unused).toStdString());
   EXPECT_EQ(std::make_pair(start, end), std::make_pair(0, ours->characterCount()))
       << "the same attributes hold for the whole text";
 }

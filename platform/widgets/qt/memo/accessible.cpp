@@ -96,11 +96,14 @@ class TMemoAccessible : public QAccessibleWidget,
     const QFont f = memo_.font();
     const QString size = f.pointSizeF() > 0 ? QString::number(f.pointSizeF()) + "pt"
                                             : QString::number(f.pixelSize()) + "px";
+    // Qt 6.8 names the text's strike-through too, where 6.4 does not.
+    const char* strike_through =
+        QT_VERSION >= QT_VERSION_CHECK(6, 8, 0) ? "text-line-through-type:none;" : "";
     return QStringLiteral(
                "font-family:\"%1\";font-size:%2;font-weight:%3;font-style:%4;"
-               "text-position:baseline;text-align:left;")
+               "%5text-position:baseline;text-align:left;")
         .arg(f.family(), size, f.bold() ? "bold" : "normal",
-             f.style() == QFont::StyleNormal ? "normal" : "italic");
+             f.style() == QFont::StyleNormal ? "normal" : "italic", strike_through);
   }
 
   // Words and rows as Qt's own text box gives them (see TextAt); before and after are the pieces
