@@ -67,11 +67,17 @@ LRESULT Keys(HWND window, UINT message, WPARAM wparam, LPARAM lparam, TKeys& key
         return 0;
       }
       break;
+    case WM_SETFOCUS:
+      // The focused push button is the default one, from the start as after Tab, where the
+      // dialog manager makes it so.
+      if (keys.button) SendMessageW(window, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
+      break;
     case WM_KILLFOCUS:
       if (keys.enter_down) {
         keys.enter_down = false;
         SendMessageW(window, BM_SETSTATE, FALSE, 0);
       }
+      if (keys.button) SendMessageW(window, BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
       break;
     case WM_NCDESTROY:
       RemoveWindowSubclass(window, nullptr, 1);
