@@ -34,6 +34,30 @@ VIAddVersionKey "FileDescription" "chart ${VERSION} setup"
 VIAddVersionKey "CompanyName" "The chart developers"
 VIAddVersionKey "LegalCopyright" "2026 The chart developers"
 
+; A running chart.exe cannot be replaced or removed: the user is asked to close it, and nothing is
+; changed until it is (a silent run ends at once, changing nothing).
+!macro CloseChartFirst
+  retry:
+  IfFileExists "$INSTDIR\chart.exe" 0 free
+  ClearErrors
+  FileOpen $0 "$INSTDIR\chart.exe" a
+  IfErrors 0 opened
+  MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "chart is running. Close it, then choose Retry." \
+    /SD IDCANCEL IDRETRY retry
+  Abort "chart is running: nothing was changed."
+  opened:
+  FileClose $0
+  free:
+!macroend
+
+Function CloseChartFirst
+  !insertmacro CloseChartFirst
+FunctionEnd
+
+Function un.CloseChartFirst
+  !insertmacro CloseChartFirst
+FunctionEnd
+
 Page directory
 Page instfiles
 UninstPage uninstConfirm
@@ -42,6 +66,7 @@ UninstPage instfiles
 Section
   ; The Start menu and the program files of this user, never of all users.
   SetShellVarContext current
+  Call CloseChartFirst
   ; The folder of per-user programs is removed again with chart if chart made it.
   StrCpy $3 0
   IfFileExists "$LOCALAPPDATA\Programs\*.*" +2
@@ -52,7 +77,8 @@ Section
 
   ; chart reads subor.txt in the folder it runs in: from the Start menu, the user's Documents.
   SetOutPath "$DOCUMENTS"
-  CreateShortcut "$SMPROGRAMS\chart.lnk" "$INSTDIR\chart.exe" "" "$INSTDIR\chart.exe" 0
+  CreateShortcut "$SMPROGRAMS\chart.lnk" "$INSTDIR\chart.exe" "" "$INSTDIR\chart.exe" 0 \
+    SW_SHOWNORMAL "" "Reads the numbers of subor.txt in Documents and draws them as a bar chart"
 
   ; The entry of "Apps and features".
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "chart"
@@ -75,6 +101,7 @@ SectionEnd
 
 Section "Uninstall"
   SetShellVarContext current
+  Call un.CloseChartFirst
   ; Only what the installer put there: the user's files in Documents stay.
   Delete "$SMPROGRAMS\chart.lnk"
   Delete "$INSTDIR\chart.exe"

@@ -3,6 +3,7 @@
 // delivery, the event loop, the start-up steps).
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -54,6 +55,8 @@ class TApplication : public TObject {
 
  private:
   void ShowException(const std::string& message);
+  // A processor trap, with its run-time error code, where the system reports one.
+  static void ReportTrap(int32_t code);
   void MakeErrorDialog();
   void Adopt(std::unique_ptr<TForm> form);
 

@@ -8,7 +8,8 @@
 
 class TForm;
 
-enum class TDialogAnswer { Ok, Cancel };
+// NotShown: the system could not show it (no memory or handle left for it).
+enum class TDialogAnswer { Ok, Cancel, NotShown };
 
 // Made once the window system runs and kept: showing it must not depend on resources (memory,
 // descriptors, the icon theme) that the failure it reports may have used up.

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # chart.exe's error dialog under Wine, read through the Windows API as an assistive tool reads it
-# (window_probe): its text, icon, buttons and default; the answers and the exit codes they give,
+# (window_probe): its text, icon, buttons (captioned "&OK" and "Cancel" also where the system
+# translates its own) and default; the answers and the exit codes they give,
 # after a command's failure (OK goes on, Cancel ends with 0) and after a failure of the start-up
 # steps (OK ends with 217, Cancel with 0). The taskbar entry is taskbar_test.sh's.
 #   dialog_test.sh CHART_EXE WINDOW_PROBE_EXE
@@ -10,7 +11,26 @@ exe=$(realpath "$1") WINE_PROBE=$(realpath "$2")
 wine_start
 
 e2e_scratch >/dev/null
-e2e_open "$(wine_launcher "$exe")"
+# In a language whose Cancel the system translates.
+launcher=$(wine_launcher "$exe")
+sed -i 's/^exec /LC_ALL=de_DE.UTF-8 exec /' "$launcher"
+e2e_open "$launcher"
+# The focused push button is the default one, from the start as after Tab; in the text box none
+# is.
+wine_buttons() { wine "$WINE_PROBE" buttons Form1 2>/dev/null; }
+buttons_after() {
+  e2e_poll_equal "$E2E_LIMIT" "$1" wine_buttons
+  echo "$E2E_LAST"
+}
+for case in "start|Nakresli_graf: default, focused|Button1: plain" \
+  "Tab into the text box|Nakresli_graf: plain|Button1: plain" \
+  "Tab to Button1|Nakresli_graf: plain|Button1: default, focused" \
+  "Tab back to Nakresli_graf|Nakresli_graf: default, focused|Button1: plain"; do
+  IFS='|' read -r step first second <<<"$case"
+  [[ $step == start ]] || e2e_key Tab
+  expected=$(printf '%s\n%s' "$first" "$second")
+  e2e_expect "the default button: $step" "$(buttons_after "$expected")" "$expected"
+done
 # A command's failure: no value file.
 e2e_click $((X + 92)) $((Y + 20))
 e2e_expect "a missing value file: the dialog's text, buttons, default and icon" \

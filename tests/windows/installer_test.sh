@@ -69,6 +69,8 @@ field() { sed -n "s/^$1=//p" <<<"$fields"; }
 e2e_expect "the shortcut starts the installed chart.exe" "$(field target)" "$instdir\\chart.exe"
 e2e_expect "the shortcut's working folder is Documents" "$(field working_dir)" "$documents"
 e2e_expect "the shortcut's icon is chart.exe's first" "$(field icon),$(field icon_index)" "$instdir\\chart.exe,0"
+e2e_expect "the shortcut's description" "$(field description)" \
+  "Reads the numbers of subor.txt in Documents and draws them as a bar chart"
 
 # `reg query` prints "    NAME    TYPE    DATA".
 entry=$(wine reg query "$key" 2>/dev/null | tr -d '\r')
@@ -107,6 +109,19 @@ e2e_open "$launcher"
 e2e_click $((X + 92)) $((Y + 20))
 e2e_wait_area $((X + 209)) $((Y + 39)) 615 393 "2 220"
 e2e_expect "the installed chart reads Documents\\subor.txt: three bars" "$E2E_LAST" "2 220"
+# While it runs, neither the uninstaller (run in place, so that its exit code is its own) nor the
+# installer changes anything: a silent run ends at once with the code of an aborted one.
+installed() {
+  [[ -s $u_instdir/chart.exe && -s $u_instdir/uninstall.exe && -s $u_shortcut ]] &&
+    wine reg query "$key" >/dev/null 2>&1 && echo installed
+}
+wine "$u_instdir/uninstall.exe" /S "_?=$instdir"
+e2e_expect "the uninstaller, while chart runs, is refused" "$?" 2
+e2e_expect "and it removed nothing" "$(installed)" installed
+wine "$installer" /S
+e2e_expect "the installer, while chart runs, is refused" "$?" 2
+e2e_expect "and it left the installed chart.exe as it was" \
+  "$(cmp -s "$built_exe" "$u_instdir/chart.exe" && installed)" installed
 e2e_key alt+F4
 e2e_wait_exit
 e2e_expect "closed, the installed chart ends with 0" "$E2E_STATUS" 0

@@ -91,6 +91,9 @@ TEST(Resources, TheVersionIsOneZeroZeroOfTheProductChart) {
   EXPECT_TRUE(VersionText(info, L"ProductName") == L"chart");
   EXPECT_TRUE(VersionText(info, L"ProductVersion") == L"1.0.0");
   EXPECT_TRUE(VersionText(info, L"FileVersion") == L"1.0.0");
+  // As debian/copyright and the installer name them.
+  EXPECT_TRUE(VersionText(info, L"CompanyName") == L"The chart developers");
+  EXPECT_TRUE(VersionText(info, L"LegalCopyright") == L"2026 The chart developers");
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Prints the fields of a Windows shortcut file that the installer's test checks, one per line:
-target=, working_dir=, icon=, icon_index=, show=. Reads the shell link binary format: a 76-byte
+target=, description=, working_dir=, icon=, icon_index=, show=. Reads the shell link binary format: a 76-byte
 header, the optional item ID list and link info, then the optional counted strings.
 
     shortcut_fields.py FILE.lnk
@@ -57,6 +57,7 @@ def fields(data):
             at += length
     return {
         "target": target,
+        "description": strings.get("name", ""),
         "working_dir": strings.get("working_dir", ""),
         "icon": strings.get("icon", ""),
         "icon_index": icon_index,

@@ -2,6 +2,10 @@
 //   window_probe dialog TITLE   prints the message box titled TITLE: its text, whether it shows
 //                               an icon, and its buttons with their captions, the default marked
 //                               (exit 1 while there is no such box)
+//   window_probe buttons TITLE prints the push buttons of the top-level window captioned TITLE,
+//                               in the order of their windows: caption, whether its style makes
+//                               it the default button, whether it has the focus (exit 1 while
+//                               there is no such window)
 //   window_probe hold PATH      opens PATH allowing no other opener, prints "held", and keeps it
 //                               open until it is ended
 //   window_probe taskbar TITLE  prints what a taskbar lists of the process whose top-level window
@@ -219,6 +223,25 @@ int Taskbar(const char* title) {
   out += "window: " + Quoted(main) + (IsWindowVisible(main) ? " shown" : " hidden") + ", owner " +
          Quoted(GetWindow(main, GW_OWNER)) +
          (GetForegroundWindow() == main ? ", active" : ", inactive") + "\n";
+  std::fputs(out.c_str(), stdout);
+  return 0;
+}
+
+int Buttons(const char* title) {
+  const HWND window = FindTopLevel(Wide(title), nullptr);
+  if (window == nullptr) return 1;
+  GUITHREADINFO thread{};
+  thread.cbSize = sizeof thread;
+  GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &thread);
+  std::vector<HWND> children;
+  EnumChildWindows(window, Collect, reinterpret_cast<LPARAM>(&children));
+  std::string out;
+  for (HWND child : children) {
+    if (_wcsicmp(ClassOf(child).c_str(), L"Button") != 0) continue;
+    const LONG_PTR type = GetWindowLongPtrW(child, GWL_STYLE) & BS_TYPEMASK;
+    out += Utf8(TextOf(child)) + (type == BS_DEFPUSHBUTTON ? ": default" : ": plain") +
+           (child == thread.hwndFocus ? ", focused" : "") + "\n";
+  }
   std::fputs(out.c_str(), stdout);
   return 0;
 }
@@ -583,6 +606,7 @@ int main(int argc, char** argv) {
   _setmode(_fileno(stdout), _O_BINARY);
   if (argc == 3 && std::string(argv[1]) == "dialog") return Dialog(argv[2]);
   if (argc == 3 && std::string(argv[1]) == "hold") return Hold(argv[2]);
+  if (argc == 3 && std::string(argv[1]) == "buttons") return Buttons(argv[2]);
   // Single-threaded, as a tool's window thread: the events come with its messages.
   CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
   if (argc == 3 && std::string(argv[1]) == "taskbar") return Taskbar(argv[2]);
@@ -599,7 +623,8 @@ int main(int argc, char** argv) {
   if (argc == 2 && std::string(argv[1]) == "events") return Events();
   if (argc == 2 && std::string(argv[1]) == "layout") return Layout();
   std::fputs(
-      "usage: window_probe dialog TITLE | hold PATH | taskbar TITLE | post TITLE CLASS COMMAND |\n"
+      "usage: window_probe dialog TITLE | buttons TITLE | hold PATH | taskbar TITLE | post TITLE "
+      "CLASS COMMAND |\n"
       "       clipboard | put TEXT | menu | colour N | accessible | events | layout\n",
       stderr);
   return 2;

@@ -5,10 +5,12 @@
 #include <commctrl.h>
 
 #include <cstdlib>
-#include <string_view>
+#include <cstring>
 
+#include "errors/runtime_errors.h"
 #include "platform/os/executable.h"
 #include "platform/os/signals.h"
+#include "platform/os/traps.h"
 #include "platform/widgets/click_delivery.h"
 #include "platform/widgets/deferred_work.h"
 #include "platform/widgets/error_dialog.h"
@@ -32,18 +34,27 @@ namespace {
 // out.
 constexpr size_t kMemoryReserve = size_t{32} << 20;
 
-// Without a console, standard error is there only when whoever started the program gave one.
-void SayAndEnd(std::string_view line, int code) {
+// Without a console, standard error is there only when whoever started the program gave one;
+// the debugger output is there always, for a debugger or a tool that listens to it.
+[[noreturn]] void SayAndEnd(const char* line, int code) {
   DWORD written = 0;
-  WriteFile(GetStdHandle(STD_ERROR_HANDLE), line.data(), static_cast<DWORD>(line.size()), &written,
+  WriteFile(GetStdHandle(STD_ERROR_HANDLE), line, static_cast<DWORD>(std::strlen(line)), &written,
             nullptr);
+  OutputDebugStringA(line);
   std::_Exit(code);
+}
+
+// After a trap the program's own clean-up may trap again, or wait for what the trapped code held.
+[[noreturn]] void EndAtOnce(UINT code) {
+  TerminateProcess(GetCurrentProcess(), code);
+  std::_Exit(static_cast<int>(code));
 }
 
 }  // namespace
 
 TApplication::TApplication()
     : title_(TitleFromExecutablePath(ExecutablePath(), "\\:")), memory_reserve_(kMemoryReserve) {
+  ReportTraps(&TApplication::ReportTrap);
   IgnoreWriteSignals();
   Application = this;
   // The room an earlier report gave up is taken back as soon as it is there, ahead of a command
@@ -151,7 +162,33 @@ void TApplication::ShowException(const std::string& raw) {
   const TForm* owner = main_form_;
   for (const std::unique_ptr<TForm>& form : components_)
     if (form->Window().Handle() == GetActiveWindow()) owner = form.get();
-  if (error_dialog_->Show(owner, Title(), text) == TDialogAnswer::Ok) return;
+  const TDialogAnswer answer = error_dialog_->Show(owner, Title(), text);
+  if (answer == TDialogAnswer::Ok) return;
+  // A report that could not be shown is no answer: taken as Cancel, the failure would end the
+  // program as a success.
+  if (answer == TDialogAnswer::NotShown) {
+    if (raw == OutOfMemoryError().Message())
+      SayAndEnd("chart: out of memory: the error could not be shown\n", 217);
+    SayAndEnd("chart: the error could not be shown\n", 217);
+  }
   messages_off_ = true;
   Terminate();
+}
+
+// On a stack of its own. No handler of the code that trapped knows that its instruction can
+// fail, and the trap may have left any state half-changed, so the event loop is not returned to:
+// OK ends the program with 217, as after a failure of the start-up steps, and Cancel with 0.
+void TApplication::ReportTrap(int32_t code) {
+  TApplication* application = Application;
+  if (application == nullptr) return;
+  try {
+    try {
+      RaiseRunError(code);
+    } catch (...) {
+      application->HandleException(nullptr);
+    }
+  } catch (...) {
+    EndAtOnce(217);  // nothing is there to catch it on this stack
+  }
+  EndAtOnce(application->messages_off_ ? 0 : 217);
 }

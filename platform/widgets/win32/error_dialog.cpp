@@ -7,14 +7,18 @@
 
 namespace {
 
-// The message box captions its first button "OK"; ours is "&OK", its O the access key. The box
-// is renamed as it is first activated, from a hook on this thread that lives as long as the box.
+// The message box captions its buttons with the system's texts, in the system's language, and
+// its first one "OK"; ours are "&OK", its O the access key, and "Cancel". The box is renamed as
+// it is first activated, from a hook on this thread that lives as long as the box.
 LRESULT CALLBACK Captions(int code, WPARAM wparam, LPARAM lparam) {
   if (code == HCBT_ACTIVATE) {
     const HWND window = reinterpret_cast<HWND>(wparam);
     wchar_t kind[16] = {};
     GetClassNameW(window, kind, 16);
-    if (lstrcmpW(kind, L"#32770") == 0) SetDlgItemTextW(window, IDOK, L"&OK");
+    if (lstrcmpW(kind, L"#32770") == 0) {
+      SetDlgItemTextW(window, IDOK, L"&OK");
+      SetDlgItemTextW(window, IDCANCEL, L"Cancel");
+    }
   }
   return CallNextHookEx(nullptr, code, wparam, lparam);
 }
@@ -54,5 +58,6 @@ TDialogAnswer TErrorDialog::Show(const TForm* owner, const std::string& title,
   const TCaptionHook captions;
   const int answer = MessageBoxW(window, body.c_str(), WideText(title).c_str(),
                                  MB_OKCANCEL | MB_ICONERROR | MB_DEFBUTTON1);
+  if (answer == 0) return TDialogAnswer::NotShown;
   return answer == IDOK ? TDialogAnswer::Ok : TDialogAnswer::Cancel;
 }

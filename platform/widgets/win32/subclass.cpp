@@ -18,6 +18,9 @@ bool IsArrow(WPARAM key) {
   return key == VK_LEFT || key == VK_RIGHT || key == VK_UP || key == VK_DOWN;
 }
 
+// Sent by a push button to itself: its style follows whether it has the focus.
+constexpr UINT kFollowFocus = WM_APP + 1;
+
 struct TKeys {
   bool button;
   bool enter_down = false;
@@ -67,11 +70,21 @@ LRESULT Keys(HWND window, UINT message, WPARAM wparam, LPARAM lparam, TKeys& key
         return 0;
       }
       break;
+    case WM_SETFOCUS:
+      // The focused push button is the default one, from the start as after Tab. The dialog
+      // manager sets the style too, after the focus moved: the style follows once it is done.
+      if (keys.button) PostMessageW(window, kFollowFocus, 0, 0);
+      break;
+    case kFollowFocus:
+      SendMessageW(window, BM_SETSTYLE, GetFocus() == window ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON,
+                   TRUE);
+      return 0;
     case WM_KILLFOCUS:
       if (keys.enter_down) {
         keys.enter_down = false;
         SendMessageW(window, BM_SETSTATE, FALSE, 0);
       }
+      if (keys.button) PostMessageW(window, kFollowFocus, 0, 0);
       break;
     case WM_NCDESTROY:
       RemoveWindowSubclass(window, nullptr, 1);
