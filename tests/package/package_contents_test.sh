@@ -38,7 +38,8 @@ expect "the upstream tarball holds no build folder and no debian/" \
 expect "the Debian tarball is debian/ and holds no patches" \
   "$(tar -tJf "$dir/chart_$version.debian.tar.xz" | grep -vc '^debian/')/$(tar -tJf "$dir/chart_$version.debian.tar.xz" | grep -c '^debian/patches/.')" \
   "0/0"
-out=$(lintian --pedantic --display-info --fail-on error,warning "$changes" 2>&1)
+out=$(lintian --pedantic --display-info --fail-on error,warning $(lintian_options_without_homepage) \
+  "$changes" 2>&1)
 status=$?
 echo "lintian --pedantic --display-info on the source, binary and debug packages:"
 echo "$out"
@@ -73,7 +74,7 @@ expect "the manual page's exit codes" \
   "$(MANWIDTH=200 man -l "$d/root/usr/share/man/man1/chart.1.gz" 2>/dev/null |
     sed -n '/^EXIT STATUS/,/^[A-Z]/p' | awk '/^       [^ ]/ {print $1}' | tr '\n' ' ')" \
   "0 217 SIGABRT "
-# lintian's own check of it is overridden for AppStream 1.0's warning of no home page alone.
+# lintian's own check of it is left out where AppStream warns of no home page.
 out=$(appstream_validate "$d/root/usr/share/metainfo/$id.metainfo.xml")
 status=$?
 echo "$out"
