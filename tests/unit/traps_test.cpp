@@ -112,7 +112,8 @@ TEST(TrapsDeathTest, LastWordsTakeATrapOverWhileTheyLiveAndGiveItBackAfter) {
   EXPECT_EXIT(
       {
         EndOnTraps(LineFor, 217);
-        { LastWords words("chart: the work could not be done\n", 1); }
+        // Made and gone again before the fault.
+        LastWords("chart: the work could not be done\n", 1);
         WriteThroughNull();
       },
       testing::ExitedWithCode(217), "^trap 216\n$");
