@@ -162,6 +162,8 @@ void TMemoLines::AppendOutOfRoom(std::string_view line) {
 void TMemoWindow::Complete() {
   deferred_ = false;
   InvalidateRect(Window(window_), nullptr, FALSE);
+  // A caret at the end went on with the text.
+  PlaceCaret();
   accessible_.Update();
 }
 
