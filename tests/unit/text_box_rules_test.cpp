@@ -83,7 +83,9 @@ TEST(TextBoxRules, IncomingBreaksEachEndALine) {
 TEST(TextBoxRules, TheWindowDescriptionGivesTheLines) {
   const StreamValue list = StreamValue::List(
       {StreamValue::String("Memo1"), StreamValue::String(""), StreamValue::String("x\xe9")});
-  const std::optional<std::vector<std::string_view>> lines = FormLines({"Lines.Strings", list});
+  // The texts are the property's own.
+  const StreamProperty property{"Lines.Strings", list};
+  const std::optional<std::vector<std::string_view>> lines = FormLines(property);
   ASSERT_TRUE(lines);
   EXPECT_EQ(*lines, (std::vector<std::string_view>{"Memo1", "", "x\xe9"}));
   ASSERT_TRUE(FormLines({"lines.STRINGS", StreamValue::List({})})) << "names match in any case";
