@@ -50,6 +50,8 @@ add_library(chart_widgets STATIC
   platform/widgets/deferred_work.cpp
   platform/widgets/failure.cpp
   platform/widgets/form_reader.cpp
+  platform/widgets/memo/form_lines.cpp
+  platform/widgets/memo/line_breaks.cpp
   platform/widgets/property_value.cpp
   platform/widgets/run_program.cpp
   platform/widgets/same_name.cpp

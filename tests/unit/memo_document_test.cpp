@@ -33,7 +33,7 @@ TEST(MemoDocument, UndoesAndRedoesEditsOfTheWholeText) {
     std::vector<QString> states{c.text};
     for (int round = 0; round < 3; ++round) {
       document.Select(0, document.Store().Length());
-      document.ReplaceSelection(round % 2 ? c.text : c.replacement, TEditHistory::Kind::Other);
+      document.ReplaceSelection(round % 2 ? c.text : c.replacement, TEditKind::Other);
       states.push_back(document.Store().Text());
       ASSERT_EQ(states.back(), round % 2 ? c.text : c.replacement) << c.what;
     }
@@ -60,12 +60,12 @@ TEST(MemoDocument, TypingAfterAWholeTextEditUndoesStepByStep) {
   const QString list = ListOf(30000);
   document.SetText(list);
   document.Select(0, document.Store().Length());
-  document.ReplaceSelection(list, TEditHistory::Kind::Other);
+  document.ReplaceSelection(list, TEditKind::Other);
   document.SetCaret(100, false);
   for (const QChar c : QStringView(u"typed"))
-    document.ReplaceSelection(QString(c), TEditHistory::Kind::Typing);
+    document.ReplaceSelection(QString(c), TEditKind::Typing);
   document.Select(200, 180);
-  document.ReplaceSelection(QString(), TEditHistory::Kind::Deleting);
+  document.ReplaceSelection(QString(), TEditKind::Deleting);
   QString typed = list;
   typed.insert(100, u"typed");
   QString deleted = typed;

@@ -18,6 +18,7 @@
 #include "platform/widgets/qt/accessibility.h"
 #include "platform/widgets/qt/memo/memo.h"
 #include "platform/widgets/qt/memo/view_metrics.h"
+#include "tests/unit/listed_line_cases.h"
 
 namespace {
 
@@ -278,6 +279,24 @@ TEST_F(Memo, AppendedLinesGoAfterEverythingOnLinesOfTheirOwn) {
   CompleteDeferredWork();
   Do({K(Qt::Key_Z, kCtrl)});
   EXPECT_EQ(memo_->Text(), "Memo1\n5\n-7\n") << "undo takes back the typing, not the list";
+}
+
+// The rule for listed lines, through the box's own appending: the first line of a run takes the
+// call, the others go into the room after the text.
+TEST_F(Memo, ListedLinesFollowTheRule) {
+  for (const ListedLineCase& c : ListedLineCases()) {
+    std::vector<std::string> lines;
+    for (const QString& line : QString::fromStdU16String(c.before).split(u'\n'))
+      lines.push_back(line.toStdString());
+    Start(lines);
+    for (const ListedLineStep& step : c.steps) {
+      const QString typed = QString::fromStdU16String(step.typed);
+      if (!typed.isEmpty()) memo_->Replace(memo_->Length(), memo_->Length(), typed);
+      for (const std::string& line : step.run) memo_->Lines().Append(line);
+      CompleteDeferredWork();
+    }
+    EXPECT_EQ(WithCrLf(memo_->Text().toStdU16String()), c.after) << c.what;
+  }
 }
 
 // Lines after the first go into room the box keeps after its text; whatever reads or edits the

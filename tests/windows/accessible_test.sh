@@ -55,12 +55,13 @@ e2e_expect "the caret, while the box has no focus" "$(part caret | grep -E '^(ro
 # The bar chart command lists the values and draws their bars: one event each, once it has ended.
 e2e_click $((X + 92)) $((Y + 20))
 e2e_expect "the value change is heard, the new value with it" \
-  "$(e2e_poll "$E2E_LIMIT" heard_line 'value change: TMemo client 0 name: Memo1 value: Memo1\r\n5\r\n7\r\n10' && echo heard)" heard
+  "$(e2e_poll "$E2E_LIMIT" heard_line 'value change: TMemo client 0 name: Memo1 value: Memo1\r\n5\r\n7\r\n10\r\n' && echo heard)" heard
 e2e_expect "the image's description change is heard" \
   "$(e2e_poll "$E2E_LIMIT" heard_line 'description change: TForm client 3 name: Image1 description: 3 rectangles' && echo heard)" heard
 e2e_expect "one value change for the three lines" "$(grep -c '^value change' "$events")" 1
 read_window
-e2e_expect "Memo1's value after the command" "$(part 'child 2' | grep '^value')" 'value: Memo1\r\n5\r\n7\r\n10'
+e2e_expect "Memo1's value after the command: every listed line ends with a break" \
+  "$(part 'child 2' | grep '^value')" 'value: Memo1\r\n5\r\n7\r\n10\r\n'
 e2e_expect "Image1 after the command" "$(part 'child 3')" "$(image '3 rectangles')"
 
 # Into the box: the focus, then the caret at the start of the text, and a row down.
@@ -81,20 +82,24 @@ e2e_expect "the caret's move a row down is heard" \
   "$(e2e_poll "$E2E_LIMIT" heard_line "location change: TMemo caret 0 name: Memo1 location: 325,$((177 + row)) 1x$row" && echo heard)" heard
 e2e_key x
 e2e_expect "a typed key's value change is heard" \
-  "$(e2e_poll "$E2E_LIMIT" heard_line 'value change: TMemo client 0 name: Memo1 value: Memo1\r\nx5\r\n7\r\n10' && echo heard)" heard
+  "$(e2e_poll "$E2E_LIMIT" heard_line 'value change: TMemo client 0 name: Memo1 value: Memo1\r\nx5\r\n7\r\n10\r\n' && echo heard)" heard
+# Typed at the end, on the line after the list's last break: the next run's lines go below it.
+e2e_key ctrl+End a b c
+e2e_expect "text typed at the end stands on a line of its own" \
+  "$(e2e_poll "$E2E_LIMIT" heard_line 'value change: TMemo client 0 name: Memo1 value: Memo1\r\nx5\r\n7\r\n10\r\nabc' && echo heard)" heard
 
 # A text longer than the value gives whole: the lines in view, which follow the caret.
 seq 1 30000 | sed 's/$/\r/' >"$E2E_SCRATCH/subor.txt"
 e2e_click $((X + 92)) $((Y + 20))
 e2e_poll "$E2E_LIMIT" heard_line 'description change: TForm client 3 name: Image1 description: 30 rectangles'
 rows=$(((388 - 2 * 2) / row))  # the client area's height inside the text's margins
-top_value=$(printf 'Memo1\\r\\nx5\\r\\n7\\r\\n10'; seq 1 $((rows - 4)) | sed 's/^/\\r\\n/' | tr -d '\n')
+top_value=$(printf 'Memo1\\r\\nx5\\r\\n7\\r\\n10\\r\\nabc'; seq 1 $((rows - 5)) | sed 's/^/\\r\\n/' | tr -d '\n')
 e2e_expect "the long text's value is the rows in view" \
   "$(e2e_poll "$E2E_LIMIT" heard_line "value change: TMemo client 0 name: Memo1 value: $top_value" && echo heard)" heard
 e2e_click $((X + 100)) $((Y + 420))
 e2e_key ctrl+End
-end_value=$(seq $((30000 - rows + 1)) 30000 | sed 's/$/\\r\\n/' | tr -d '\n')
-end_value=${end_value%\\r\\n}
+# The last row in view is the empty line after the list's last break.
+end_value=$(seq $((30000 - rows + 2)) 30000 | sed 's/$/\\r\\n/' | tr -d '\n')
 showing_end() { read_window && [[ $(part 'child 2' | grep '^value') == "value: $end_value" ]]; }
 e2e_expect "after Ctrl+End it is the last rows" "$(e2e_poll "$E2E_LIMIT" showing_end && echo shown)" shown
 e2e_expect "Image1 after the long list: the bars that fit" "$(part 'child 3' | grep '^description')" \

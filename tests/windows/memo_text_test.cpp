@@ -7,11 +7,12 @@
 
 #include "platform/widgets/win32/memo/caret_places.h"
 #include "platform/widgets/win32/memo/memo_text.h"
+#include "tests/unit/listed_line_cases.h"
 
 namespace {
 
 using Lines = std::vector<std::wstring>;
-using Kind = TLineHistory::Kind;
+using Kind = TEditKind;
 
 Lines All(const TMemoText& text) {
   Lines out;
@@ -197,19 +198,42 @@ TEST(MemoText, AppendedLinesAreNoStep) {
   text.Assign({L"Memo1"});
   text.SetCaret({0, 5}, false);
   Type(text, L"a");
-  text.AppendLine(L"5");
+  text.AppendLatin1Line("5");
+  EXPECT_EQ(text.Caret(), text.End()) << "a caret at the end stays at the end";
   Type(text, L"b");
-  EXPECT_EQ(All(text), (Lines{L"Memo1ab", L"5"}));
+  EXPECT_EQ(All(text), (Lines{L"Memo1a", L"5", L"b"}));
   text.Undo();
-  EXPECT_EQ(All(text), (Lines{L"Memo1a", L"5"}));
+  EXPECT_EQ(All(text), (Lines{L"Memo1a", L"5", L""}));
   text.Undo();
-  EXPECT_EQ(All(text), (Lines{L"Memo1", L"5"}));
+  EXPECT_EQ(All(text), (Lines{L"Memo1", L"5", L""}));
   EXPECT_FALSE(text.CanUndo());
-  // An empty text's one line is taken by the first line appended.
-  TMemoText empty;
-  empty.AppendLine(L"7");
-  empty.AppendLine(L"8");
-  EXPECT_EQ(All(empty), (Lines{L"7", L"8"}));
+  // A caret elsewhere stays where it was.
+  text.SetCaret({0, 2}, false);
+  text.AppendLatin1Line("7");
+  EXPECT_EQ(text.Caret(), (TTextPlace{0, 2}));
+  EXPECT_EQ(All(text), (Lines{L"Memo1", L"5", L"7", L""}));
+}
+
+// The rule for listed lines, as the clipboard gives the text out.
+TEST(MemoText, ListedLinesFollowTheRule) {
+  const auto wide = [](const std::u16string& s) { return std::wstring(s.begin(), s.end()); };
+  for (const ListedLineCase& c : ListedLineCases()) {
+    Lines before{L""};
+    for (const char16_t ch : c.before) {
+      if (ch == u'\n')
+        before.emplace_back();
+      else
+        before.back() += static_cast<wchar_t>(ch);
+    }
+    TMemoText text;
+    text.Assign(before);
+    for (const ListedLineStep& step : c.steps) {
+      if (!step.typed.empty()) text.Edit(text.End(), text.End(), wide(step.typed), Kind::Typing);
+      for (const std::string& line : step.run) text.AppendLatin1Line(line);
+    }
+    text.SelectAll();
+    EXPECT_EQ(Selected(text), wide(c.after)) << c.what;
+  }
 }
 
 TEST(MemoText, AllOfALongListDeletedComesBack) {

@@ -1,6 +1,29 @@
 #include "platform/widgets/qt/memo/document.h"
 
-#include "platform/widgets/qt/memo/line_breaks.h"
+#include <string_view>
+
+#include "platform/widgets/memo/line_breaks.h"
+
+namespace {
+
+std::u16string_view View(QStringView text) {
+  return {text.utf16(), static_cast<size_t>(text.size())};
+}
+
+// The text with every line break a plain "\n".
+QString WithPlainBreaks(QStringView text) {
+  QString out;
+  out.reserve(text.size());
+  bool first = true;
+  ForEachLine(View(text), [&](std::u16string_view line) {
+    if (!first) out += u'\n';
+    first = false;
+    out.append(QStringView(line.data(), static_cast<qsizetype>(line.size())));
+  });
+  return out;
+}
+
+}  // namespace
 
 TMemoDocument::~TMemoDocument() {
   if (room_ != nullptr) *room_ = TLineRoom();
@@ -109,13 +132,14 @@ void TMemoDocument::Apply(qsizetype pos, qsizetype removed, qsizetype inserted,
   NotifyCaret();
 }
 
-void TMemoDocument::Edit(qsizetype from, qsizetype to, QStringView text, TEditHistory::Kind kind) {
+void TMemoDocument::Edit(qsizetype from, qsizetype to, QStringView text, TEditKind kind) {
   Settle();
   from = std::clamp<qsizetype>(from, 0, store_.Length());
   to = std::clamp<qsizetype>(to, from, store_.Length());
   // A long paste mostly has plain breaks already: then it is not copied.
   QString converted;
-  const QStringView inserted = HasOtherBreaks(text) ? (converted = WithPlainBreaks(text)) : text;
+  const QStringView inserted =
+      HasOtherBreaks(View(text)) ? (converted = WithPlainBreaks(text)) : text;
   if (from == to && inserted.isEmpty()) return;
   // The step keeps the removed chunks themselves, and the inserted text as the store holds it.
   TTextPiece removed = store_.Piece(from, to - from);
@@ -126,7 +150,7 @@ void TMemoDocument::Edit(qsizetype from, qsizetype to, QStringView text, TEditHi
   history_.Record({from, std::move(removed), store_.Piece(from, inserted.size())}, kind);
 }
 
-void TMemoDocument::ReplaceSelection(QStringView text, TEditHistory::Kind kind) {
+void TMemoDocument::ReplaceSelection(QStringView text, TEditKind kind) {
   Edit(SelectionStart(), SelectionEnd(), text, kind);
 }
 

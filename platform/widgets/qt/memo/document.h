@@ -78,9 +78,9 @@ class TMemoDocument : private TDeferredWork {
   // The caret to `pos`; the anchor stays with `select`, else it follows.
   void SetCaret(qsizetype pos, bool select);
   // One step the user can undo: [from, to) becomes `text`, the caret stands after it.
-  void Edit(qsizetype from, qsizetype to, QStringView text, TEditHistory::Kind kind);
+  void Edit(qsizetype from, qsizetype to, QStringView text, TEditKind kind);
   // The selection becomes `text`.
-  void ReplaceSelection(QStringView text, TEditHistory::Kind kind);
+  void ReplaceSelection(QStringView text, TEditKind kind);
   bool CanUndo() const { return history_.CanUndo(); }
   bool CanRedo() const { return history_.CanRedo(); }
   void Undo();

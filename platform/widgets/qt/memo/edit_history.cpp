@@ -1,42 +1,41 @@
 #include "platform/widgets/qt/memo/edit_history.h"
 
-namespace {
-
-// Whether `edit` goes on the step `last` of the same kind.
-bool Joins(TEdit& last, TEdit& edit, TEditHistory::Kind kind) {
-  if (kind == TEditHistory::Kind::Typing) {
-    if (last.pos + last.inserted.Length() != edit.pos) return false;
-    last.inserted.Append(edit.inserted);
-    return true;
-  }
-  if (edit.pos + edit.removed.Length() == last.pos) {  // Backspace
-    last.pos = edit.pos;
-    last.removed.Prepend(edit.removed);
-    return true;
-  }
-  if (edit.pos != last.pos) return false;  // Delete
-  last.removed.Append(edit.removed);
-  return true;
-}
-
-}  // namespace
-
-void TEditHistory::Record(TEdit edit, Kind kind) {
+void TEditHistory::Record(TEdit edit, TEditKind kind) {
   undone_.clear();
-  const bool joinable =
-      (kind == Kind::Typing && edit.removed.IsEmpty() && !edit.inserted.HasBreak()) ||
-      // A deleted line break is a step of its own, as in Qt's box.
-      (kind == Kind::Deleting && edit.inserted.IsEmpty() && !edit.removed.HasBreak());
-  if (joinable && open_ == kind && !done_.empty() && Joins(done_.back(), edit, kind)) return;
-  done_.push_back(std::move(edit));
-  open_ = joinable ? kind : Kind::Other;
+  const TEditExtent<qsizetype> extent{
+      edit.pos,
+      edit.pos + edit.removed.Length(),
+      edit.pos + edit.inserted.Length(),
+      !edit.removed.IsEmpty(),
+      !edit.inserted.IsEmpty(),
+      // Only an edit that may join asks.
+      kind != TEditKind::Other && (edit.removed.HasBreak() || edit.inserted.HasBreak()),
+  };
+  TEdit* last = done_.empty() ? nullptr : &done_.back();
+  const qsizetype last_from = last ? last->pos : 0;
+  const qsizetype last_to = last ? last->pos + last->inserted.Length() : 0;
+  switch (grouping_.Join(kind, extent, last != nullptr, last_from, last_to)) {
+    case TJoin::Typed:
+      last->inserted.Append(edit.inserted);
+      return;
+    case TJoin::Backspaced:
+      last->pos = edit.pos;
+      last->removed.Prepend(edit.removed);
+      return;
+    case TJoin::Deleted:
+      last->removed.Append(edit.removed);
+      return;
+    case TJoin::None:
+      done_.push_back(std::move(edit));
+      return;
+  }
 }
 
 TEdit TEditHistory::Undo() {
   TEdit e = std::move(done_.back());
   done_.pop_back();
   undone_.push_back(e);
-  open_ = Kind::Other;
+  grouping_.Seal();
   return e;
 }
 
@@ -44,6 +43,6 @@ TEdit TEditHistory::Redo() {
   TEdit e = std::move(undone_.back());
   undone_.pop_back();
   done_.push_back(e);
-  open_ = Kind::Other;
+  grouping_.Seal();
   return e;
 }

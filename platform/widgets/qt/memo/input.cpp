@@ -41,7 +41,7 @@ void DeleteBy(TMemoInput& input) {
 }
 
 void NewLine(TMemoInput& input) {
-  input.Type(QStringLiteral("\n"), TEditHistory::Kind::Other);
+  input.Type(QStringLiteral("\n"), TEditKind::Other);
 }
 
 constexpr auto kNone = QKeySequence::UnknownKey;
@@ -126,7 +126,7 @@ void TMemoInput::KeyPress(QKeyEvent& e) {
   if (const TKeyBinding* b = BindingOf(e)) {
     b->run(*this);
   } else if (IsTyping(e)) {
-    Type(e.text(), TEditHistory::Kind::Typing);
+    Type(e.text(), TEditKind::Typing);
   } else {
     e.ignore();
     return;
@@ -154,7 +154,7 @@ void TMemoInput::MoveCaret(const TCaretMove& move, bool select) {
 
 void TMemoInput::DeleteBy(const TCaretMove& move) {
   if (document_.HasSelection()) {
-    Type(QString(), TEditHistory::Kind::Other);
+    Type(QString(), TEditKind::Other);
     return;
   }
   const qsizetype caret = document_.Caret();
@@ -168,7 +168,7 @@ void TMemoInput::DeleteBy(const TCaretMove& move) {
   // A run of Backspaces or Deletes is one step to undo; a word or a line deleted is one.
   const bool by_char = move.kind == TMoveKind::PrevChar || move.kind == TMoveKind::NextChar;
   document_.Edit(std::min(caret, to), std::max(caret, to), QString(),
-                 by_char ? TEditHistory::Kind::Deleting : TEditHistory::Kind::Other);
+                 by_char ? TEditKind::Deleting : TEditKind::Other);
 }
 
 void TMemoInput::SelectAll() {
@@ -184,12 +184,12 @@ void TMemoInput::Copy(bool to_selection_buffer) {
 
 void TMemoInput::Cut() {
   Copy(false);
-  if (document_.HasSelection()) Type(QString(), TEditHistory::Kind::Other);
+  if (document_.HasSelection()) Type(QString(), TEditKind::Other);
 }
 
 void TMemoInput::Paste(bool from_selection_buffer) {
   const QString text = ClipboardText(from_selection_buffer);
-  if (!text.isEmpty()) Type(text, TEditHistory::Kind::Other);
+  if (!text.isEmpty()) Type(text, TEditKind::Other);
 }
 
 void TMemoInput::InputMethod(QInputMethodEvent& e) {
@@ -206,7 +206,7 @@ void TMemoInput::InputMethod(QInputMethodEvent& e) {
       from = std::clamp<qsizetype>(document_.Caret() + e.replacementStart(), 0, length);
       to = std::clamp<qsizetype>(from + e.replacementLength(), from, length);
     }
-    document_.Edit(from, to, e.commitString(), TEditHistory::Kind::Typing);
+    document_.Edit(from, to, e.commitString(), TEditKind::Typing);
   } else if (had_preedit || !preedit.isEmpty()) {
     layout_.Drop();
     // The caret stays where it is; what shows around it changed.
@@ -343,7 +343,7 @@ void TMemoInput::StartDrag() {
   if (!box) return;
   // Moved to another place: it leaves the box, unless the box has changed meanwhile.
   if (done == Qt::MoveAction && !dropped_here_ && document_.Revision() == revision)
-    document_.Edit(from, to, QString(), TEditHistory::Kind::Other);
+    document_.Edit(from, to, QString(), TEditKind::Other);
 }
 
 int TMemoInput::DragScrollDirection(QPoint point) const {
@@ -389,7 +389,7 @@ void TMemoInput::Drop(QDropEvent& e) {
   if (e.source() == &box_ && e.dropAction() == Qt::MoveAction) {
     MoveSelectionTo(at);
   } else {
-    document_.Edit(at, at, e.mimeData()->text(), TEditHistory::Kind::Other);
+    document_.Edit(at, at, e.mimeData()->text(), TEditKind::Other);
   }
   e.acceptProposedAction();
 }
@@ -402,9 +402,9 @@ void TMemoInput::MoveSelectionTo(qsizetype at) {
   const TTextStore& store = document_.Store();
   const QString moved = store.Mid(from, to - from);
   if (at < from)
-    document_.Edit(at, to, moved + store.Mid(at, from - at), TEditHistory::Kind::Other);
+    document_.Edit(at, to, moved + store.Mid(at, from - at), TEditKind::Other);
   else
-    document_.Edit(from, at, store.Mid(to, at - to) + moved, TEditHistory::Kind::Other);
+    document_.Edit(from, at, store.Mid(to, at - to) + moved, TEditKind::Other);
 }
 
 bool TMemoInput::Timer(int timer_id) {
@@ -463,7 +463,7 @@ void TMemoInput::ContextMenu(const QContextMenuEvent& e) {
   const auto tr = [](const char* text) { return QAbstractScrollArea::tr(text); };
   QMenu menu(&box_);
   const bool selected = document_.HasSelection();
-  const auto remove = [this] { Type(QString(), TEditHistory::Kind::Other); };
+  const auto remove = [this] { Type(QString(), TEditKind::Other); };
   // An entry with the icon of the desktop's theme and the hint of its shortcut, where the desktop
   // shows them.
   const auto add = [&menu](const QString& text, const char* icon, QKeySequence::StandardKey key,

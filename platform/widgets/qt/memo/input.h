@@ -56,9 +56,7 @@ class TMemoInput {
   void Copy(bool to_selection_buffer);
   void Cut();
   void Paste(bool from_selection_buffer);
-  void Type(const QString& text, TEditHistory::Kind kind) {
-    document_.ReplaceSelection(text, kind);
-  }
+  void Type(const QString& text, TEditKind kind) { document_.ReplaceSelection(text, kind); }
   void Undo() { document_.Undo(); }
   void Redo() { document_.Redo(); }
 

@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <QTimerEvent>
 
-#include "errors/exceptions.h"
+#include "platform/widgets/memo/form_lines.h"
 #include "platform/widgets/qt/form.h"
 
 const TControlClass TMemo::Class = {
@@ -30,19 +30,15 @@ TMemoWidget::TMemoWidget(QWidget* parent) : TWidgetControl(parent) {
 }
 
 void TMemoWidget::SetProperty(const StreamProperty& p) {
-  if (!SameName(p.name, "Lines.Strings")) {
+  const std::optional<std::vector<std::string_view>> lines = FormLines(p);
+  if (!lines) {
     TControl::SetProperty(p);
     return;
   }
-  if (p.value.type != StreamValue::Type::List)
-    throw Exception("Invalid property value: Lines.Strings takes a list of texts");
-  QStringList lines;
-  for (const StreamValue& item : p.value.items) {
-    if (item.type != StreamValue::Type::String)
-      throw Exception("Invalid property value: Lines.Strings takes a list of texts");
-    lines << QString::fromLatin1(item.text.data(), static_cast<qsizetype>(item.text.size()));
-  }
-  document_.SetText(lines.join(QLatin1Char('\n')));
+  QStringList texts;
+  for (const std::string_view line : *lines)
+    texts << QString::fromLatin1(line.data(), static_cast<qsizetype>(line.size()));
+  document_.SetText(texts.join(QLatin1Char('\n')));
 }
 
 void TMemoLines::AppendOutOfRoom(std::string_view line) {

@@ -44,7 +44,7 @@ class TMemoWidget : public TWidgetControl<QAbstractScrollArea, TMemo> {
   void Select(qsizetype anchor, qsizetype caret) { document_.Select(anchor, caret); }
   // One step the user can undo: [from, to) becomes `text`, the caret stands after it.
   void Replace(qsizetype from, qsizetype to, QStringView text) {
-    document_.Edit(from, to, text, TEditHistory::Kind::Other);
+    document_.Edit(from, to, text, TEditKind::Other);
   }
   // Where `pos` is drawn in the viewport; empty when it is out of view.
   QRect PositionRect(qsizetype pos) const { return view_.PositionRect(pos); }

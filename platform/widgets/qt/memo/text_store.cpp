@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/widgets/memo/listed_line.h"
+
 namespace {
 
 static_assert(kTextChunk == TChunkBlock::kBytes, "a full chunk's room is a block");
@@ -233,10 +235,15 @@ void TTextStore::AppendLatin1(std::string_view text) {
 }
 
 void TTextStore::AppendLatin1Line(std::string_view line) {
+  AppendListedLine(*this, line);
+}
+
+bool TTextStore::LastLineEmpty() const {
   const TTextChunk& last = chunks_.back().text;
-  const bool broken =
-      length_ == 0 || (last.IsEmpty() ? At(length_ - 1) : last.At(last.Size() - 1)) == u'\n';
-  if (!broken) AppendLatin1("\n");
+  return length_ == 0 || (last.IsEmpty() ? At(length_ - 1) : last.At(last.Size() - 1)) == u'\n';
+}
+
+void TTextStore::AppendLineAndBreak(std::string_view line) {
   const qsizetype n = static_cast<qsizetype>(line.size()) + 1;
   Chunk& c = RoomAtEnd(n);
   const qsizetype b = c.text.AppendLatin1Line(line);

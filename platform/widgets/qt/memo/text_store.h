@@ -64,8 +64,12 @@ class TTextStore {
   void Remove(qsizetype pos, qsizetype n);
   // 8-bit text at the end; the same as Insert(Length(), ...) of its Latin-1 reading.
   void AppendLatin1(std::string_view text);
-  // 8-bit text as a line of its own at the end, followed by a line break.
+  // 8-bit text as a listed line at the end, by the box's rule (memo/listed_line.h).
   void AppendLatin1Line(std::string_view line);
+  // What the rule asks of the store.
+  bool LastLineEmpty() const;
+  void AppendBreak() { AppendLatin1("\n"); }
+  void AppendLineAndBreak(std::string_view line);
 
   // The room after the text in its last chunk, when the text ends with a line break there: lines
   // written into it, each followed by its break, become text with TakeLineRoom. Valid until the

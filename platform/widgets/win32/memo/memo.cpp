@@ -6,11 +6,13 @@
 
 #include <algorithm>
 #include <climits>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "errors/exceptions.h"
 #include "platform/widgets/click_delivery.h"
+#include "platform/widgets/memo/form_lines.h"
 #include "platform/widgets/win32/form.h"
 #include "platform/widgets/win32/memo/caret_places.h"
 #include "platform/widgets/win32/memo/clipboard.h"
@@ -137,18 +139,13 @@ TMemoWindow::~TMemoWindow() {
 }
 
 void TMemoWindow::SetProperty(const StreamProperty& p) {
-  if (!SameName(p.name, "Lines.Strings")) {
+  const std::optional<std::vector<std::string_view>> form_lines = FormLines(p);
+  if (!form_lines) {
     TControl::SetProperty(p);
     return;
   }
-  if (p.value.type != StreamValue::Type::List)
-    throw Exception("Invalid property value: Lines.Strings takes a list of texts");
   std::vector<std::wstring> lines;
-  for (const StreamValue& item : p.value.items) {
-    if (item.type != StreamValue::Type::String)
-      throw Exception("Invalid property value: Lines.Strings takes a list of texts");
-    lines.push_back(WideLatin1(item.text));
-  }
+  for (const std::string_view line : *form_lines) lines.push_back(WideLatin1(line));
   text_.Assign(lines);
   top_ = {};
   CaretMoved();
@@ -157,18 +154,7 @@ void TMemoWindow::SetProperty(const StreamProperty& p) {
 // The room stays closed here: the lines are widened on their way in.
 void TMemoLines::AppendOutOfRoom(std::string_view line) {
   TMemoWindow& memo = WindowOf(memo_);
-  // A command adds millions of short lines: they are widened in place.
-  wchar_t buffer[32];
-  std::wstring longer;
-  std::wstring_view wide;
-  if (line.size() <= std::size(buffer)) {
-    for (size_t i = 0; i < line.size(); ++i) buffer[i] = static_cast<unsigned char>(line[i]);
-    wide = std::wstring_view(buffer, line.size());
-  } else {
-    longer = WideLatin1(line);
-    wide = longer;
-  }
-  memo.text_.AppendLine(wide);
+  memo.text_.AppendLatin1Line(line);
   if (!memo.deferred_) Defer(memo);
   memo.deferred_ = true;
 }
@@ -176,6 +162,8 @@ void TMemoLines::AppendOutOfRoom(std::string_view line) {
 void TMemoWindow::Complete() {
   deferred_ = false;
   InvalidateRect(Window(window_), nullptr, FALSE);
+  // A caret at the end went on with the text.
+  PlaceCaret();
   accessible_.Update();
 }
 
@@ -350,15 +338,15 @@ void TMemoWindow::MoveVertically(long long rows, bool select) {
   CaretMoved();
 }
 
-void TMemoWindow::Type(std::wstring_view text, TLineHistory::Kind kind) {
+void TMemoWindow::Type(std::wstring_view text, TEditKind kind) {
   text_.ReplaceSelection(text, kind);
   wanted_x_ = -1;
   CaretMoved();
 }
 
-void TMemoWindow::DeleteTo(TTextPlace to, TLineHistory::Kind kind) {
+void TMemoWindow::DeleteTo(TTextPlace to, TEditKind kind) {
   if (text_.HasSelection())
-    Type({}, TLineHistory::Kind::Other);
+    Type({}, TEditKind::Other);
   else if (to != text_.Caret()) {
     text_.Edit(std::min(to, text_.Caret()), std::max(to, text_.Caret()), {}, kind);
     wanted_x_ = -1;
@@ -375,12 +363,12 @@ void TMemoWindow::Copy() {
 void TMemoWindow::Cut() {
   if (!text_.HasSelection()) return;
   Copy();
-  Type({}, TLineHistory::Kind::Other);
+  Type({}, TEditKind::Other);
 }
 
 void TMemoWindow::Paste() {
   UseClipboardText(window_, [this](std::wstring_view text) {
-    if (!text.empty()) Type(text, TLineHistory::Kind::Other);
+    if (!text.empty()) Type(text, TEditKind::Other);
   });
 }
 
@@ -461,14 +449,14 @@ bool TMemoWindow::Key(unsigned key) {
       if (shift && !control)
         Cut();
       else if (control)
-        DeleteTo(NextWord(lines, caret), TLineHistory::Kind::Other);
+        DeleteTo(NextWord(lines, caret), TEditKind::Other);
       else
-        DeleteTo(NextChar(lines, caret), TLineHistory::Kind::Deleting);
+        DeleteTo(NextChar(lines, caret), TEditKind::Deleting);
       return true;
     case VK_BACK:
       // Backspace alone comes as a character.
       if (!control) return false;
-      DeleteTo(PrevWord(lines, caret), TLineHistory::Kind::Other);
+      DeleteTo(PrevWord(lines, caret), TEditKind::Other);
       return true;
     case VK_INSERT:
       if (shift && !control) Paste();
@@ -483,11 +471,11 @@ bool TMemoWindow::Key(unsigned key) {
 
 void TMemoWindow::Character(wchar_t c) {
   if (c == L'\r') {
-    Type(L"\n", TLineHistory::Kind::Other);
+    Type(L"\n", TEditKind::Other);
   } else if (c == L'\b') {
-    DeleteTo(PrevChar(text_.Lines(), text_.Caret()), TLineHistory::Kind::Deleting);
+    DeleteTo(PrevChar(text_.Lines(), text_.Caret()), TEditKind::Deleting);
   } else if (c >= L' ' && c != 0x7f) {
-    Type(std::wstring_view(&c, 1), TLineHistory::Kind::Typing);
+    Type(std::wstring_view(&c, 1), TEditKind::Typing);
   }
 }
 
@@ -566,7 +554,7 @@ void TMemoWindow::ContextMenu(int x, int y, bool at_caret) {
       Paste();
       break;
     case kDelete:
-      Type({}, TLineHistory::Kind::Other);
+      Type({}, TEditKind::Other);
       break;
     case kSelectAll:
       text_.SelectAll();

@@ -58,8 +58,8 @@ class TMemoWindow : public TWindowControl<TMemo>, public TMemoView, private TDef
   // Up or down by `lines`, keeping the caret's distance from the left edge.
   void MoveVertically(long long lines, bool select);
   // Deletes the selection, or else from the caret to `to`.
-  void DeleteTo(TTextPlace to, TLineHistory::Kind kind);
-  void Type(std::wstring_view text, TLineHistory::Kind kind);
+  void DeleteTo(TTextPlace to, TEditKind kind);
+  void Type(std::wstring_view text, TEditKind kind);
   void Copy();
   void Cut();
   void Paste();

@@ -1,36 +1,34 @@
 #include "platform/widgets/win32/memo/memo_text.h"
 
 #include <cstring>
+#include <iterator>
+
+#include "platform/widgets/memo/line_breaks.h"
+#include "platform/widgets/memo/listed_line.h"
+#include "platform/widgets/win32/window_text.h"
 
 namespace {
 
-bool IsBreak(wchar_t c) {
-  return c == L'\n' || c == L'\r' || c == 0x2028 || c == 0x2029;
+static_assert(sizeof(wchar_t) == sizeof(char16_t), "the system's wide characters are UTF-16");
+
+// The lines of `text`, by the box's rules for incoming line breaks. A wide character of the system
+// is a UTF-16 unit.
+TLineStore LinesOf(std::wstring_view text) {
+  TLineStore lines;
+  bool first = true;
+  ForEachLine(
+      {reinterpret_cast<const char16_t*>(text.data()), text.size()}, [&](std::u16string_view line) {
+        const std::wstring_view wide(reinterpret_cast<const wchar_t*>(line.data()), line.size());
+        if (first)
+          lines.Replace(0, wide);
+        else
+          lines.Append(wide);
+        first = false;
+      });
+  return lines;
 }
 
 }  // namespace
-
-TLineStore LinesOf(std::wstring_view text) {
-  TLineStore lines;
-  size_t start = 0;
-  bool first = true;
-  const auto add = [&](size_t end) {
-    const std::wstring_view line = text.substr(start, end - start);
-    if (first)
-      lines.Replace(0, line);
-    else
-      lines.Append(line);
-    first = false;
-  };
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (!IsBreak(text[i])) continue;
-    add(i);
-    if (text[i] == L'\r' && i + 1 < text.size() && text[i + 1] == L'\n') ++i;
-    start = i + 1;
-  }
-  add(text.size());
-  return lines;
-}
 
 TTextPlace TMemoText::End() const {
   const size_t last = lines_.Count() - 1;
@@ -49,13 +47,29 @@ void TMemoText::Assign(const std::vector<std::wstring>& lines) {
   caret_ = anchor_ = {};
 }
 
-void TMemoText::AppendLine(std::wstring_view line) {
-  // An empty text is one empty line, which the first line added takes.
-  if (IsEmpty())
-    lines_.Replace(0, line);
-  else
-    lines_.Append(line);
+void TMemoText::AppendLatin1Line(std::string_view line) {
+  const TTextPlace end = End();
+  const bool caret_at_end = caret_ == end, anchor_at_end = anchor_ == end;
+  AppendListedLine(*this, line);
+  if (caret_at_end) caret_ = End();
+  if (anchor_at_end) anchor_ = End();
   history_.Seal();
+}
+
+void TMemoText::AppendLineAndBreak(std::string_view line) {
+  // A command adds millions of short lines: they are widened in place.
+  wchar_t buffer[32];
+  std::wstring longer;
+  std::wstring_view wide;
+  if (line.size() <= std::size(buffer)) {
+    for (size_t i = 0; i < line.size(); ++i) buffer[i] = static_cast<unsigned char>(line[i]);
+    wide = std::wstring_view(buffer, line.size());
+  } else {
+    longer = WideLatin1(line);
+    wide = longer;
+  }
+  lines_.Replace(lines_.Count() - 1, wide);
+  lines_.Append({});
 }
 
 void TMemoText::SetCaret(TTextPlace place, bool select) {
@@ -92,8 +106,7 @@ std::pair<TLineStore, TTextPlace> TMemoText::Put(TTextPlace from, TTextPlace to,
   return {std::move(removed), end};
 }
 
-void TMemoText::Edit(TTextPlace from, TTextPlace to, std::wstring_view text,
-                     TLineHistory::Kind kind) {
+void TMemoText::Edit(TTextPlace from, TTextPlace to, std::wstring_view text, TEditKind kind) {
   from = Clamped(from);
   to = std::max(from, Clamped(to));
   if (from == to && text.empty()) return;

@@ -13,9 +13,6 @@
 #include "platform/widgets/win32/memo/line_store.h"
 #include "platform/widgets/win32/memo/text_place.h"
 
-// The lines of `text`: CR LF, CR, LF and the Unicode line and paragraph separators each end one.
-TLineStore LinesOf(std::wstring_view text);
-
 class TMemoText {
  public:
   const TLineStore& Lines() const { return lines_; }
@@ -29,8 +26,13 @@ class TMemoText {
 
   // A new text, with no history, the caret at its start.
   void Assign(const std::vector<std::wstring>& lines);
-  // A new last line, after the whole text wherever the caret is; no step to undo.
-  void AppendLine(std::wstring_view line);
+  // A listed line of 8-bit text, by the box's rule (memo/listed_line.h); no step to undo. A caret
+  // or an anchor at the end stays at the end.
+  void AppendLatin1Line(std::string_view line);
+  // What the rule asks of the text.
+  bool LastLineEmpty() const { return lines_.Line(lines_.Count() - 1).empty(); }
+  void AppendBreak() { lines_.Append({}); }
+  void AppendLineAndBreak(std::string_view line);
 
   // The caret to `place`; the anchor stays with `select`, else it follows.
   void SetCaret(TTextPlace place, bool select);
@@ -38,8 +40,8 @@ class TMemoText {
   void SelectAll() { Select({}, End()); }
 
   // One step the user can undo: [from, to) becomes `text`, the caret stands after it.
-  void Edit(TTextPlace from, TTextPlace to, std::wstring_view text, TLineHistory::Kind kind);
-  void ReplaceSelection(std::wstring_view text, TLineHistory::Kind kind) {
+  void Edit(TTextPlace from, TTextPlace to, std::wstring_view text, TEditKind kind);
+  void ReplaceSelection(std::wstring_view text, TEditKind kind) {
     Edit(SelectionStart(), SelectionEnd(), text, kind);
   }
   bool CanUndo() const { return history_.CanUndo(); }
