@@ -53,8 +53,10 @@ expect "no Homepage: the project has none" "$(dpkg-deb -I "$deb" control | grep 
 expect "the maintainer's address is under the reserved .invalid, reaching no one" \
   "$(field Maintainer)" "The chart developers <chart@chart.invalid>"
 depends=$(field Depends)
+# Qt's core library is libqt6core6 on Debian 12 and libqt6core6t64 on Debian 13, renamed there
+# for the 64-bit time_t.
 for lib in libc6 libqt6core6 libqt6gui6 libqt6widgets6; do
-  expect "Depends on $lib" "$([[ $depends == *"$lib "* ]] && echo yes)" yes
+  expect "Depends on $lib" "$([[ $depends == *"$lib "* || $depends == *"${lib}t64 "* ]] && echo yes)" yes
 done
 expect "an extended description of three paragraphs" "$(field Description | grep -c '^ \.$')" 2
 
