@@ -29,6 +29,9 @@
 //                               area's place and size, then each child window's class, place in
 //                               the client area and size, in pixels of the screen
 //                               (exit 1 while there is no such window)
+//   window_probe caret          prints the caret of chart's text box, in the pixels of the
+//                               screen: its place in the box's client area and its size
+//                               (exit 1 while the box has no caret)
 //   window_probe version FILE KEY
 //                               prints the text KEY of FILE's version resource, read the way
 //                               Explorer's properties read it (exit 1 while it has none)
@@ -603,6 +606,20 @@ int Layout() {
   return 0;
 }
 
+int Caret() {
+  SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
+  const HWND form = ChartWindow();
+  const HWND memo = form != nullptr ? FindWindowExW(form, nullptr, L"TMemo", nullptr) : nullptr;
+  GUITHREADINFO info = {};
+  info.cbSize = sizeof info;
+  if (memo == nullptr || !GetGUIThreadInfo(GetWindowThreadProcessId(memo, nullptr), &info) ||
+      info.hwndCaret != memo)
+    return 1;
+  const RECT& r = info.rcCaret;
+  std::printf("caret %ld,%ld %ld x %ld\n", r.left, r.top, r.right - r.left, r.bottom - r.top);
+  return 0;
+}
+
 int Version(const char* file, const char* key) {
   const std::wstring path(file, file + std::strlen(file));
   const DWORD size = GetFileVersionInfoSizeW(path.c_str(), nullptr);
@@ -654,12 +671,13 @@ int main(int argc, char** argv) {
   if (argc == 2 && std::string(argv[1]) == "accessible") return Accessible();
   if (argc == 2 && std::string(argv[1]) == "events") return Events();
   if (argc == 2 && std::string(argv[1]) == "layout") return Layout();
+  if (argc == 2 && std::string(argv[1]) == "caret") return Caret();
   if (argc == 4 && std::string(argv[1]) == "version") return Version(argv[2], argv[3]);
   std::fputs(
       "usage: window_probe dialog TITLE | buttons TITLE | hold PATH | taskbar TITLE | post TITLE "
       "CLASS COMMAND |\n"
       "       clipboard | put TEXT | menu | colour N | accessible | events | layout |\n"
-      "       version FILE KEY\n",
+      "       caret | version FILE KEY\n",
       stderr);
   return 2;
 }
