@@ -9,10 +9,11 @@ add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX)
 # machine that builds: they come from a build for it (scripts/build-windows makes one).
 set(CHART_HOST_TOOLS "" CACHE PATH "Build folder of this project for the building machine")
 if(NOT CHART_HOST_TOOLS)
-  message(FATAL_ERROR "CHART_HOST_TOOLS must name a build folder for this machine (with formc and make_icon)")
+  message(FATAL_ERROR "CHART_HOST_TOOLS must name a build folder for this machine (with formc, make_icon and set_description)")
 endif()
 set(FORMC ${CHART_HOST_TOOLS}/tools/formc)
 set(MAKE_ICON ${CHART_HOST_TOOLS}/tools/make_icon)
+set(SET_DESCRIPTION ${CHART_HOST_TOOLS}/tools/set_description)
 
 add_subdirectory(errors)
 add_subdirectory(platform/os)
@@ -122,8 +123,8 @@ add_custom_command(
 add_custom_command(
   OUTPUT ${INSTALLER}
   COMMAND ${MAKENSIS} -V2 -DVERSION=${PROJECT_VERSION} -DEXE=${INSTALLED_EXE} -DICON=${ICON_FILE}
-          -DOUTFILE=${INSTALLER} ${INSTALLER_SCRIPT}
-  DEPENDS ${INSTALLED_EXE} ${INSTALLER_SCRIPT} ${ICON_FILE}
+          -DOUTFILE=${INSTALLER} -DSET_DESCRIPTION=${SET_DESCRIPTION} ${INSTALLER_SCRIPT}
+  DEPENDS ${INSTALLED_EXE} ${INSTALLER_SCRIPT} ${ICON_FILE} ${SET_DESCRIPTION}
   COMMENT "Making the installer")
 add_custom_target(chart_installer ALL DEPENDS ${INSTALLER})
 

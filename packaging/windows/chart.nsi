@@ -4,6 +4,7 @@
 ;   EXE      chart.exe as built
 ;   ICON     the program's icon group as an .ico file
 ;   OUTFILE  the installer to write
+;   SET_DESCRIPTION  the build's tool that sets a program file's description (tools/)
 ; A 64-bit installer, as chart.exe is a 64-bit program: it needs no 32-bit side of the system.
 Target amd64-unicode
 SetCompressor /SOLID lzma
@@ -33,6 +34,9 @@ VIAddVersionKey "FileVersion" "${VERSION}"
 VIAddVersionKey "FileDescription" "chart ${VERSION} setup"
 VIAddVersionKey "CompanyName" "The chart developers"
 VIAddVersionKey "LegalCopyright" "2026 The chart developers"
+; The uninstaller is made from the installer and would describe itself as the setup: it gets a
+; description of its own once written, before it is packed into the installer.
+!uninstfinalize '"${SET_DESCRIPTION}" "%1" "chart ${VERSION} uninstaller"' = 0
 
 ; A running chart.exe cannot be replaced or removed: the user is asked to close it, and nothing is
 ; changed until it is (a silent run ends at once, changing nothing).

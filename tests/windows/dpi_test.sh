@@ -2,8 +2,9 @@
 # chart.exe at two display scales under Wine, where the prefix's LogPixels sets the scale: at 96
 # dots per inch (100 %) the window, its controls and the bars are where they always were; at 144
 # (150 %) every place and size is scaled by 1.5, the captions are written at that size, and the
-# chart's 615 x 393 pixels are shown enlarged, each bar a solid black block. What the screen shows
-# is read off it; the windows' places through the Windows API (window_probe layout).
+# chart's 615 x 393 pixels are shown enlarged, each bar a solid black block; the text box's rows
+# and margins are scaled too. What the screen shows is read off it; the windows' places and the
+# text box's caret through the Windows API (window_probe layout, caret).
 #   dpi_test.sh CHART_EXE WINDOW_PROBE
 set -u
 # Room for the window at 150 %.
@@ -57,6 +58,12 @@ bars_drawn() {
   ((black >= 440))
 }
 
+# caret_place: the text box's caret, its place in the box's client area and its width.
+caret_place() {
+  local _ place width
+  read -r _ place width _ < <(wine "$WINE_PROBE" caret 2>/dev/null) && echo "$place $width"
+}
+
 # within VALUE LOW HIGH: whether VALUE lies between LOW and HIGH.
 within() { (($1 >= $2 && $1 <= $3)); }
 
@@ -94,6 +101,19 @@ for dpi in 96 144; do
     read -r w h < <(caption_size)
     e2e_expect "at 144 dpi the captions are written 1.5 times as large ($caption_w x $caption_h, then $w x $h)" \
       "$(((w * 10 >= caption_w * 13 && w * 10 <= caption_w * 17 && h * 10 >= caption_h * 13 && h * 10 <= caption_h * 17)) && echo yes)" yes
+  fi
+  # The text box's margins and rows at the window's scale: a click at its top left puts the caret
+  # at the start of the first row, inside the margins, as high as a row.
+  e2e_click $((X + $(scaled 21))) $((Y + $(scaled 45)))
+  e2e_poll_equal "$E2E_LIMIT" "$(scaled 2),$(scaled 2) 1" caret_place
+  e2e_expect "at $dpi dpi the caret at the start of the text box, inside its margins" "$E2E_LAST" \
+    "$(scaled 2),$(scaled 2) 1"
+  row=$(wine "$WINE_PROBE" caret 2>/dev/null | sed -n 's/.* x //p')
+  if ((dpi == 96)); then
+    row_96=$row
+  else
+    e2e_expect "at 144 dpi the text box's rows are 1.5 times as high ($row_96, then $row)" \
+      "$(within "$row" $((row_96 * 3 / 2 - 1)) $(((row_96 * 3 + 1) / 2 + 1)) && echo yes)" yes
   fi
   e2e_wait_focus "$WID"
   e2e_key alt+F4

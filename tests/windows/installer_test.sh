@@ -3,7 +3,7 @@
 # the Start-menu shortcut and its fields, the entry of "Apps and features", the installed program
 # started through the shortcut reading subor.txt in Documents, and a silent uninstall that leaves
 # nothing behind. A Wine prefix of the test's own, on the test's own virtual screen (harness.sh).
-#   installer_test.sh INSTALLER CHART_EXE (chart.exe as the installer holds it)
+#   installer_test.sh INSTALLER CHART_EXE (chart.exe as the installer holds it) WINDOW_PROBE
 #
 # Where Wine differs from Windows:
 # - Wine has no administrator prompt and no restricted token: an install that asked for rights
@@ -20,6 +20,7 @@ source "$(dirname "$0")/../e2e/harness.sh"
 source "$(dirname "$0")/wine_prefix.sh"
 installer=$(realpath "$1")
 built_exe=$(realpath "$2")
+probe=$(realpath "$3")
 here=$(cd "$(dirname "$0")" && pwd)
 
 e2e_start_display || exit 1
@@ -63,6 +64,21 @@ e2e_expect "the user's registry names the program's entry" \
 e2e_expect "chart.exe is installed, as built" "$(cmp -s "$built_exe" "$u_instdir/chart.exe" && echo same)" same
 e2e_expect "the uninstaller is installed" "$([[ -s $u_instdir/uninstall.exe ]] && echo there)" there
 e2e_expect "the Start-menu shortcut is there" "$([[ -s $u_shortcut ]] && echo there)" there
+
+# Explorer's properties and the task manager name a program by its version's description.
+version_text() { wine "$probe" version "$1" "$2" 2>/dev/null | tr -d '\r'; }
+versions() {
+  for k in FileDescription ProductName ProductVersion CompanyName LegalCopyright; do
+    echo "$k=$(version_text "$1" "$k")"
+  done
+}
+e2e_expect "the installer's version" "$(versions "$(winepath -w "$installer" | tr -d '\r')")" \
+  "$(printf '%s\n' 'FileDescription=chart 1.0.0 setup' ProductName=chart ProductVersion=1.0.0 \
+    'CompanyName=The chart developers' 'LegalCopyright=2026 The chart developers')"
+e2e_expect "the uninstaller's version, as the installer's but its description" \
+  "$(versions "$instdir\\uninstall.exe")" \
+  "$(printf '%s\n' 'FileDescription=chart 1.0.0 uninstaller' ProductName=chart ProductVersion=1.0.0 \
+    'CompanyName=The chart developers' 'LegalCopyright=2026 The chart developers')"
 
 fields=$(python3 "$here/shortcut_fields.py" "$u_shortcut" 2>&1)
 field() { sed -n "s/^$1=//p" <<<"$fields"; }

@@ -29,6 +29,12 @@
 //                               area's place and size, then each child window's class, place in
 //                               the client area and size, in pixels of the screen
 //                               (exit 1 while there is no such window)
+//   window_probe caret          prints the caret of chart's text box, in the pixels of the
+//                               screen: its place in the box's client area and its size
+//                               (exit 1 while the box has no caret)
+//   window_probe version FILE KEY
+//                               prints the text KEY of FILE's version resource, read the way
+//                               Explorer's properties read it (exit 1 while it has none)
 //   window_probe events         listens, out of context, to the events chart's process sends and
 //                               prints each as it comes, with what the object then reads, until
 //                               it is ended
@@ -45,6 +51,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -599,6 +606,48 @@ int Layout() {
   return 0;
 }
 
+int Caret() {
+  SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
+  const HWND form = ChartWindow();
+  const HWND memo = form != nullptr ? FindWindowExW(form, nullptr, L"TMemo", nullptr) : nullptr;
+  GUITHREADINFO info = {};
+  info.cbSize = sizeof info;
+  if (memo == nullptr || !GetGUIThreadInfo(GetWindowThreadProcessId(memo, nullptr), &info) ||
+      info.hwndCaret != memo)
+    return 1;
+  const RECT& r = info.rcCaret;
+  std::printf("caret %ld,%ld %ld x %ld\n", r.left, r.top, r.right - r.left, r.bottom - r.top);
+  return 0;
+}
+
+int Version(const char* file, const char* key) {
+  const std::wstring path(file, file + std::strlen(file));
+  const DWORD size = GetFileVersionInfoSizeW(path.c_str(), nullptr);
+  std::vector<char> info(size);
+  if (size == 0 || !GetFileVersionInfoW(path.c_str(), 0, size, info.data())) return 1;
+  // The language and code page of the first table the resource lists.
+  struct Language {
+    WORD language;
+    WORD code_page;
+  };
+  Language* languages = nullptr;
+  UINT length = 0;
+  if (!VerQueryValueW(info.data(), L"\\VarFileInfo\\Translation",
+                      reinterpret_cast<void**>(&languages), &length) ||
+      length < sizeof(Language))
+    return 1;
+  wchar_t table[16];
+  swprintf(table, 16, L"%04x%04x", languages->language, languages->code_page);
+  const std::wstring name = L"\\StringFileInfo\\" + std::wstring(table) + L"\\" +
+                            std::wstring(key, key + std::strlen(key));
+  wchar_t* text = nullptr;
+  if (!VerQueryValueW(info.data(), name.c_str(), reinterpret_cast<void**>(&text), &length) ||
+      length == 0)
+    return 1;
+  std::printf("%s\n", Utf8(text).c_str());
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -622,10 +671,13 @@ int main(int argc, char** argv) {
   if (argc == 2 && std::string(argv[1]) == "accessible") return Accessible();
   if (argc == 2 && std::string(argv[1]) == "events") return Events();
   if (argc == 2 && std::string(argv[1]) == "layout") return Layout();
+  if (argc == 2 && std::string(argv[1]) == "caret") return Caret();
+  if (argc == 4 && std::string(argv[1]) == "version") return Version(argv[2], argv[3]);
   std::fputs(
       "usage: window_probe dialog TITLE | buttons TITLE | hold PATH | taskbar TITLE | post TITLE "
       "CLASS COMMAND |\n"
-      "       clipboard | put TEXT | menu | colour N | accessible | events | layout\n",
+      "       clipboard | put TEXT | menu | colour N | accessible | events | layout |\n"
+      "       caret | version FILE KEY\n",
       stderr);
   return 2;
 }

@@ -17,6 +17,7 @@
 #include "platform/widgets/win32/memo/caret_places.h"
 #include "platform/widgets/win32/memo/clipboard.h"
 #include "platform/widgets/win32/memo/row_breaks.h"
+#include "platform/widgets/win32/scale.h"
 #include "platform/widgets/win32/window_text.h"
 
 const TControlClass TMemo::Class = {
@@ -27,7 +28,7 @@ const TControlClass TMemo::Class = {
 namespace {
 
 constexpr wchar_t kWindowClass[] = L"TMemo";
-constexpr int kMargin = 2;  // between the border and the text
+constexpr int kMargin = 2;  // between the border and the text, at 96 dots per inch
 
 HWND Window(TWindowHandle handle) {
   return static_cast<HWND>(handle);
@@ -120,16 +121,25 @@ class TMeasure {
 
 }  // namespace
 
-TMemoWindow::TMemoWindow(TForm& owner) : font_(owner.Window().Font()) {
+TMemoWindow::TMemoWindow(TForm& owner) {
   RegisterOnce();
   window_ = CreateWindowExW(WS_EX_CLIENTEDGE, kWindowClass, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP,
                             0, 0, 0, 0, Window(owner.Window().Handle()), nullptr,
                             GetModuleHandleW(nullptr), this);
   if (window_ == nullptr) throw Exception("Error creating window");
+  TakeFont(owner.Window().Font());
+}
+
+// The form gives its font at the window's scale, and again when the scale changes: the rows and
+// the margins follow it.
+void TMemoWindow::TakeFont(void* font) {
+  font_ = font;
+  margin_ = TScale(GetDpiForWindow(Window(window_))).Of(kMargin);
   TMeasure measure(Window(window_), static_cast<HFONT>(font_));
   TEXTMETRICW metrics{};
   if (measure.Dc() != nullptr && GetTextMetricsW(measure.Dc(), &metrics))
     row_height_ = std::max<int>(1, metrics.tmHeight);
+  row_cache_ = {};
 }
 
 TMemoWindow::~TMemoWindow() {
@@ -170,13 +180,13 @@ void TMemoWindow::Complete() {
 size_t TMemoWindow::Rows() const {
   RECT r{};
   GetClientRect(Window(window_), &r);
-  return static_cast<size_t>(std::max<LONG>(1, (r.bottom - 2 * kMargin) / row_height_));
+  return static_cast<size_t>(std::max<LONG>(1, (r.bottom - 2 * margin_) / row_height_));
 }
 
 int TMemoWindow::XOf(std::wstring_view line, size_t column) const {
   TMeasure measure(Window(window_), static_cast<HFONT>(font_));
-  if (measure.Dc() == nullptr) return kMargin;
-  return kMargin + Extent(measure.Dc(), line.substr(0, column));
+  if (measure.Dc() == nullptr) return margin_;
+  return margin_ + Extent(measure.Dc(), line.substr(0, column));
 }
 
 // The column whose left edge is nearest to `x`.
@@ -188,7 +198,7 @@ int TMemoWindow::ColumnAt(std::wstring_view line, int x) const {
   int fit = 0;
   GetTextExtentExPointW(measure.Dc(), line.data(), static_cast<int>(line.size()), INT_MAX, &fit,
                         edges.data(), &size);
-  const int at = x - kMargin;
+  const int at = x - margin_;
   for (size_t i = 0; i < edges.size(); ++i) {
     const int left = i == 0 ? 0 : edges[i - 1];
     if (at < (left + edges[i]) / 2) return static_cast<int>(i);
@@ -199,7 +209,7 @@ int TMemoWindow::ColumnAt(std::wstring_view line, int x) const {
 int TMemoWindow::TextWidth() const {
   RECT r{};
   GetClientRect(Window(window_), &r);
-  return std::max<int>(1, r.right - 2 * kMargin);
+  return std::max<int>(1, r.right - 2 * margin_);
 }
 
 std::vector<size_t> TMemoWindow::RowStarts(size_t index) const {
@@ -285,7 +295,7 @@ int TMemoWindow::CaretX() const {
 }
 
 TTextPlace TMemoWindow::PlaceAt(int x, int y) const {
-  const int offset = y - kMargin;
+  const int offset = y - margin_;
   // Rows above the box count back from the first in view.
   const long long row = offset >= 0 ? offset / row_height_ : -1 - (-offset - 1) / row_height_;
   return PlaceInRow(Walk(top_, row), x);
@@ -295,7 +305,7 @@ void TMemoWindow::PlaceCaret() {
   if (!focused_) return;
   const long long row = RowInView(RowOf(text_.Caret()));
   SetCaretPos(row >= 0 ? CaretX() : -100,
-              row >= 0 ? kMargin + static_cast<int>(row) * row_height_ : -100);
+              row >= 0 ? margin_ + static_cast<int>(row) * row_height_ : -100);
 }
 
 void TMemoWindow::KeepTop() {
@@ -582,14 +592,14 @@ void TMemoWindow::Paint() {
   KeepTop();
   TRow r = top_;
   std::vector<size_t> starts = RowStarts(r.line);
-  for (int y = kMargin; y < client.bottom; y += row_height_) {
+  for (int y = margin_; y < client.bottom; y += row_height_) {
     const std::wstring_view line = lines.Line(r.line);
     const bool wrapped = r.row + 1 < starts.size();
     const size_t begin = starts[r.row], end = wrapped ? starts[r.row + 1] : line.size();
     const std::wstring_view text = line.substr(begin, end - begin);
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
-    ExtTextOutW(dc, kMargin, y, ETO_CLIPPED, &client, text.data(), static_cast<UINT>(text.size()),
+    ExtTextOutW(dc, margin_, y, ETO_CLIPPED, &client, text.data(), static_cast<UINT>(text.size()),
                 nullptr);
     if (from != to && r.line >= from.line && r.line <= to.line) {
       // The selected part again, over the highlight; a selected break after the line's last row.
@@ -598,9 +608,9 @@ void TMemoWindow::Paint() {
       const bool selected_break = r.line < to.line && !wrapped;
       if (first < last || (selected_break && first <= last)) {
         const size_t a = first - begin, b = last - begin;
-        const int left = kMargin + Extent(dc, text.substr(0, a));
+        const int left = margin_ + Extent(dc, text.substr(0, a));
         const int right =
-            kMargin + Extent(dc, text.substr(0, b)) + (selected_break ? break_width : 0);
+            margin_ + Extent(dc, text.substr(0, b)) + (selected_break ? break_width : 0);
         RECT h{left, y, right, y + row_height_};
         IntersectRect(&h, &h, &client);
         SetBkMode(dc, OPAQUE);
@@ -640,6 +650,17 @@ long long TMemoWindow::Message(TWindowHandle handle, unsigned message, unsigned 
         code |= DLGC_WANTMESSAGE;
       return code;
     }
+    case WM_SETFONT:
+      TakeFont(reinterpret_cast<void*>(wparam));
+      if (focused_) {
+        DestroyCaret();
+        CreateCaret(window, nullptr, 1, row_height_);
+        ShowCaret(window);
+      }
+      CaretMoved();
+      return 0;
+    case WM_GETFONT:
+      return reinterpret_cast<LRESULT>(font_);
     case WM_SETFOCUS:
       focused_ = true;
       CreateCaret(window, nullptr, 1, row_height_);

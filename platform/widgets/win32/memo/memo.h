@@ -95,9 +95,12 @@ class TMemoWindow : public TWindowControl<TMemo>, public TMemoView, private TDef
   int ColumnAt(std::wstring_view line, int x) const;
   int XOf(std::wstring_view line, size_t column) const;
 
+  void TakeFont(void* font);
+
   TWindowHandle window_ = nullptr;
   void* font_ = nullptr;
   int row_height_ = 16;
+  int margin_ = 2;
   // The rows of the line last measured: walking a long line row by row measures it once.
   struct TRowCache {
     size_t line = SIZE_MAX;
