@@ -69,8 +69,8 @@ within() { (($1 >= $2 && $1 <= $3)); }
 
 for dpi in 96 144; do
   wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
-  # Wine 10 (Debian 13) reads the scale once, as the prefix's session starts; Wine 8 (Debian 12)
-  # as each program starts. The session of this prefix starts again for each scale.
+  # Wine takes the scale as the prefix's session starts: Wine 10 (Debian 13) only then, and
+  # Wine 8 (Debian 12) not always again for a later program. The session starts again for each.
   wineserver -k 2>/dev/null
   wineserver -w 2>/dev/null
   e2e_open "$launcher"
