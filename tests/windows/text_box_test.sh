@@ -91,31 +91,56 @@ unpainted() { [[ $(highlighted) -eq 0 ]]; }
 e2e_expect "a click takes the highlight away" "$(e2e_poll "$E2E_LIMIT" unpainted && echo gone)" gone
 
 # The context menu, from a right click, Shift+F10 and the Menu key. Another process cannot read a
-# menu under Wine: its entries are told apart by their colours, the menu text's (COLOR_MENUTEXT)
-# for those enabled, the grey of disabled text (COLOR_GRAYTEXT) for the others; the separators
-# may share that grey, so menus are compared with each other.
-grey=$(probe colour 17) menu_text=$(probe colour 7)
-menu_counts=
-# Once the menu is open and painted: "GREY TEXT", its pixels of either colour.
+# menu under Wine: an entry is told enabled by its text drawn in the menu text's colour
+# (COLOR_MENUTEXT), greyed by none of it. The grey itself is no sign: Wine 8 (Debian 12) greys
+# with COLOR_GRAYTEXT, Wine 10 (Debian 13) with a grey of its own (128,128,128 where
+# COLOR_GRAYTEXT reads 106,106,106).
+menu_back=$(probe colour 4) menu_text=$(probe colour 7)
+# menu_states X Y W H: each entry of the open menu in the last screenshot, top to bottom: 1 where
+# its text has the menu text's colour, 0 where it has none. Inside the frame, a row of one colour
+# across more than half the width is a separator; the entries are the runs of the other rows with
+# anything drawn, those a row or two apart being one (an underline below the letters).
+menu_states() {
+  convert "$E2E_SHOT" -crop "$(($3 - 6))x$(($4 - 6))+$(($1 + 3))+$(($2 + 3))" +repage -depth 8 txt:- |
+    awk -v back="($menu_back)" -v text="($menu_text)" -v w=$(($3 - 6)) -v h=$(($4 - 6)) '
+      NR > 1 && $2 != back {
+        split($1, at, /[,:]/)
+        y = at[2] + 0
+        drawn[y] = 1
+        if (++of[y, $2] > w / 2) rule[y] = 1
+        if ($2 == text) dark[y] = 1
+      }
+      END {
+        for (y = 0; y < h; y++) {
+          if (!(y in drawn) || (y in rule)) continue
+          if (n == 0 || y - end > 3) state[++n] = 0
+          end = y
+          if (y in dark) state[n] = 1
+        }
+        for (i = 1; i <= n; i++) printf "%s%s", state[i], (i < n ? " " : "\n")
+      }'
+}
+menu_read=
+# Once the menu is open and painted, the same twice running with an entry enabled.
 menu_painted() {
-  local geometry before=$menu_counts
+  local geometry before=$menu_read
   geometry=$(probe menu) || return 1
   e2e_screenshot "$E2E_SHOT"
-  menu_counts="$(count_in $geometry "$grey") $(count_in $geometry "$menu_text")"
-  [[ $menu_counts == "$before" && ${menu_counts#* } -gt 0 ]]
+  menu_read=$(menu_states $geometry)
+  [[ $menu_read == "$before" && $menu_read == *1* ]]
 }
-# menu_entries: "GREY TEXT" of the menu that opens.
-menu_entries() { menu_counts=; e2e_poll "$E2E_LIMIT" menu_painted && echo "$menu_counts"; }
+# menu_entries: the states of the entries of the menu that opens: Undo, Cut, Copy, Paste, Delete
+# and Select All.
+menu_entries() { menu_read=; e2e_poll "$E2E_LIMIT" menu_painted && echo "$menu_read"; }
 menu_closed() { ! probe menu >/dev/null; }
 xdotool mousemove $((mx + 100)) $((my + 150)) click 3
-read -r grey_unselected text_unselected < <(menu_entries)
-e2e_expect "a right click opens the menu" "$([[ ${text_unselected:-0} -gt 0 ]] && echo open)" open
+e2e_expect "a right click opens the menu: Cut, Copy and Delete greyed with nothing selected" \
+  "$(menu_entries)" "1 0 0 1 0 1"
 e2e_key a
 e2e_poll "$E2E_LIMIT" menu_closed
 e2e_key shift+F10
-read -r grey_selected text_selected < <(menu_entries)
 e2e_expect "Shift+F10 opens it, Cut, Copy and Delete enabled once Select All has selected the text" \
-  "$([[ ${grey_selected:-0} -lt $grey_unselected && ${text_selected:-0} -gt $text_unselected ]] && echo enabled)" enabled
+  "$(menu_entries)" "1 1 1 1 1 1"
 probe put "(before)"
 e2e_key c
 e2e_poll_equal "$E2E_LIMIT" 'alpha 1\r\n2\r\n3\r\n4' probe clipboard
@@ -125,9 +150,8 @@ e2e_expect "the Menu key opens it" "$(e2e_poll "$E2E_LIMIT" probe menu >/dev/nul
 e2e_key d
 e2e_poll "$E2E_LIMIT" menu_closed
 xdotool mousemove $((mx + 100)) $((my + 150)) click 3
-read -r grey_empty text_empty < <(menu_entries)
-e2e_expect "Delete from the menu empties the box: Select All is disabled too" \
-  "$([[ ${grey_empty:-0} -gt $grey_unselected && ${text_empty:-0} -lt $text_unselected ]] && echo disabled)" disabled
+e2e_expect "Delete from the menu empties the box: Cut, Copy, Delete and Select All greyed" \
+  "$(menu_entries)" "1 0 0 1 0 0"
 e2e_key u
 text_is "Undo from the menu brings the text back" 'alpha 1\r\n2\r\n3\r\n4'
 e2e_key Menu
