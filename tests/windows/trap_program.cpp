@@ -1,7 +1,8 @@
 // A program of the widget layer that traps on purpose, the way a fault in the program or in a
 // driver it loads would, from a timer's call in its event loop (it has no window of its own):
 //   trap_program access | illegal | stack | divide | privileged   traps once
-//   trap_program twice     traps at every tick, so again while the first trap is reported
+//   trap_program overflow  raises the stack overflow's exception itself, with room left on the
+//   stack trap_program twice     traps at every tick, so again while the first trap is reported
 //   trap_program memory    runs out of memory in its start-up steps
 #include <windows.h>
 
@@ -25,6 +26,7 @@ int Deeper(int n) {
 void Trap() {
   if (std::strcmp(mode, "illegal") == 0) __builtin_trap();
   if (std::strcmp(mode, "stack") == 0) Deeper(INT_MAX);
+  if (std::strcmp(mode, "overflow") == 0) RaiseException(EXCEPTION_STACK_OVERFLOW, 0, 0, nullptr);
   if (std::strcmp(mode, "privileged") == 0) asm volatile("hlt");
   if (std::strcmp(mode, "divide") == 0) {
     // The processor's own division, which the compiler would not leave to a divisor of 0.

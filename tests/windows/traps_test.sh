@@ -19,9 +19,18 @@ wine_mode_launcher() {
   echo "$launcher"
 }
 
+# A stack that runs out: Wine 10 (Debian 13) ends the thread with 1 before any handler sees it
+# (its last guard page leaves no room to raise the exception on), where Wine 8 (Debian 12) raises
+# it as Windows does. The exception raised with room left on the stack is reported under both.
+stack_case="stack Return 217 Unknown Run-Time error : 202."
+if [[ $(wine --version) =~ ^wine-([0-9]+) ]] && ((BASH_REMATCH[1] >= 10)); then
+  echo "skipped: a trap (stack): Wine 10 (Debian 13) ends a thread whose stack runs out with 1"
+  stack_case=""
+fi
 for case in "access Return 217 Access violation." \
   "illegal Return 217 Access violation." \
-  "stack Return 217 Unknown Run-Time error : 202." \
+  ${stack_case:+"$stack_case"} \
+  "overflow Return 217 Unknown Run-Time error : 202." \
   "divide Return 217 Division by zero." \
   "privileged Return 217 Privileged instruction." \
   "access Escape 0 Access violation."; do
