@@ -2,12 +2,13 @@
 // and the task manager show for the file (the installer's uninstaller gets its own this way).
 //   set_description FILE TEXT
 #include <cstdio>
-#include <fstream>
-#include <iterator>
+#include <string>
+#include <vector>
 
 #include "errors/exceptions.h"
 #include "tools/installer_seal.h"
 #include "tools/program_file.h"
+#include "tools/whole_file.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {
@@ -15,11 +16,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    std::ifstream in(argv[1], std::ios::binary);
-    if (!in) throw Exception(std::string("cannot read ") + argv[1]);
-    std::vector<uint8_t> file((std::istreambuf_iterator<char>(in)),
-                              std::istreambuf_iterator<char>());
-    in.close();
+    std::vector<uint8_t> file = ReadWholeFile(argv[1]);
     // The text as UTF-16, from ASCII: the descriptions are the program's name and version.
     std::u16string text;
     for (const char* c = argv[2]; *c != 0; ++c) {
@@ -29,10 +26,7 @@ int main(int argc, char** argv) {
     const bool sealed = IsSealed(file);
     file = WithProgramVersionText(std::move(file), u"FileDescription", text);
     if (sealed) Seal(file);
-    std::ofstream out(argv[1], std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(file.data()),
-              static_cast<std::streamsize>(file.size()));
-    if (!out.flush()) throw Exception(std::string("cannot write ") + argv[1]);
+    WriteWholeFile(argv[1], file);
   } catch (const Exception& e) {
     std::fprintf(stderr, "set_description: %s: %s\n", argv[1], e.what());
     return 1;
