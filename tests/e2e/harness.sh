@@ -456,16 +456,26 @@ e2e_has_lines() {
 # e2e_works_then_close WHAT: Button1 on the values 5, 7 and 10 writes their average and sum, so
 # the window works; then Alt+F4 closes it, and the program ends with 0.
 e2e_works_then_close() {
+  e2e_works "$1"
+  e2e_close
+  e2e_expect "$1: closing ends the program with 0" "$E2E_STATUS" 0
+}
+
+# e2e_works WHAT: the first half of that, the window works.
+e2e_works() {
   printf '5\r\n7\r\n10\r\n' >"$E2E_SCRATCH/subor.txt"
   rm -f "$E2E_SCRATCH/vistup.txt"
   e2e_click $((X + 272)) $((Y + 21))
   e2e_wait_file "$E2E_SCRATCH/vistup.txt" 2
   e2e_expect "$1: the window works" "$(tr '\r\n' '<>' <"$E2E_SCRATCH/vistup.txt" 2>/dev/null)" \
     "priemer je: 7<>sucet je: 22<>"
+}
+
+# e2e_close: Alt+F4 in the window, and the program's end; its exit code is in E2E_STATUS.
+e2e_close() {
   e2e_wait_focus "$WID"
   e2e_key alt+F4
   e2e_wait_exit
-  e2e_expect "$1: closing ends the program with 0" "$E2E_STATUS" 0
 }
 
 e2e_expect() {

@@ -113,7 +113,7 @@ launcher=$E2E_TMP/from-start-menu
 # Wine 8 (Debian 12) starts the shortcut and waits for the program it starts, as Windows does.
 # Wine 10 (Debian 13) starts it but returns at once, with 4 and no program to wait for: there the
 # program is started as the shortcut says, its target in its working folder, both read above.
-if [[ $(wine --version) =~ ^wine-([0-9]+) ]] && ((BASH_REMATCH[1] < 10)); then
+if (($(wine_major) < 10)); then
   printf '#!/bin/sh\nexec wine start /wait /unix "%s"\n' "$u_shortcut" >"$launcher"
 else
   printf '#!/bin/sh\nexec wine start /wait /d "%s" "%s"\n' "$(field working_dir)" "$(field target)" \

@@ -77,8 +77,18 @@ e2e_expect "the entry's X window is iconic" "$(xprop -id "$entry" WM_STATE | gre
   "state: Iconic"
 xdotool windowactivate "$entry" 2>/dev/null
 wait_seen "$running" "activating the entry in the task list brings the main window back, active"
-e2e_wait_ready "$WID"
-e2e_expect "the main window has the keyboard again" "$?" 0
+if (($(wine_major) < 10)); then
+  e2e_wait_ready "$WID"
+  e2e_expect "the main window has the keyboard again" "$?" 0
+else
+  # Wine 10 (Debian 13) drops the focus the window manager hands the entry while the entry is
+  # still minimised, and hands the main window, active on the Windows side as read above, no X
+  # focus when it is mapped again; the window manager then focuses nothing. Activating the
+  # window itself, as the user's next click does, gives it the keyboard.
+  echo "under Wine $(wine_major): the X focus stays with no window after the entry is activated"
+  e2e_activate "$WID"
+  e2e_expect "activated by the window manager, the main window has the keyboard" "$?" 0
+fi
 
 post chart TApplication close
 e2e_wait_exit

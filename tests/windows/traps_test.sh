@@ -23,7 +23,7 @@ wine_mode_launcher() {
 # (its last guard page leaves no room to raise the exception on), where Wine 8 (Debian 12) raises
 # it as Windows does. The exception raised with room left on the stack is reported under both.
 stack_case="stack Return 217 Unknown Run-Time error : 202."
-if [[ $(wine --version) =~ ^wine-([0-9]+) ]] && ((BASH_REMATCH[1] >= 10)); then
+if (($(wine_major) >= 10)); then
   echo "skipped: a trap (stack): Wine 10 (Debian 13) ends a thread whose stack runs out with 1"
   stack_case=""
 fi

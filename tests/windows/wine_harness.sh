@@ -11,6 +11,11 @@ wine_start() {
   wine_start_prefix || exit 1
 }
 
+# wine_major: the major version of the Wine that runs the tests (8 on Debian 12, 10 on Debian 13).
+wine_major() {
+  [[ $(wine --version) =~ ^wine-([0-9]+) ]] && echo "${BASH_REMATCH[1]}"
+}
+
 # wine_launcher EXE [NAME]: prints the path of a program that runs EXE under Wine (named NAME,
 # "chart" unless told), for e2e_open and e2e_start_program.
 wine_launcher() {
