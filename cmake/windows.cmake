@@ -51,8 +51,13 @@ add_library(chart_widgets STATIC
   platform/widgets/deferred_work.cpp
   platform/widgets/failure.cpp
   platform/widgets/form_reader.cpp
+  platform/widgets/memo/chunk_block.cpp
+  platform/widgets/memo/document.cpp
+  platform/widgets/memo/edit_history.cpp
   platform/widgets/memo/form_lines.cpp
   platform/widgets/memo/line_breaks.cpp
+  platform/widgets/memo/text_chunk.cpp
+  platform/widgets/memo/text_store.cpp
   platform/widgets/property_value.cpp
   platform/widgets/run_program.cpp
   platform/widgets/same_name.cpp

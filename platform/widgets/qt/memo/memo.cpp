@@ -38,7 +38,7 @@ void TMemoWidget::SetProperty(const StreamProperty& p) {
   QStringList texts;
   for (const std::string_view line : *lines)
     texts << QString::fromLatin1(line.data(), static_cast<qsizetype>(line.size()));
-  document_.SetText(texts.join(QLatin1Char('\n')));
+  document_.SetText(CoreView(texts.join(QLatin1Char('\n'))));
 }
 
 void TMemoLines::AppendOutOfRoom(std::string_view line) {
