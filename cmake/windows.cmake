@@ -57,6 +57,7 @@ add_library(chart_widgets STATIC
   platform/widgets/memo/form_lines.cpp
   platform/widgets/memo/line_breaks.cpp
   platform/widgets/memo/text_chunk.cpp
+  platform/widgets/memo/text_out.cpp
   platform/widgets/memo/text_store.cpp
   platform/widgets/property_value.cpp
   platform/widgets/run_program.cpp
@@ -75,10 +76,8 @@ add_library(chart_widgets STATIC
   platform/widgets/win32/memo/accessible.cpp
   platform/widgets/win32/memo/caret_places.cpp
   platform/widgets/win32/memo/clipboard.cpp
-  platform/widgets/win32/memo/line_history.cpp
-  platform/widgets/win32/memo/line_store.cpp
-  platform/widgets/win32/memo/memo_text.cpp
   platform/widgets/win32/memo/memo.cpp
+  platform/widgets/win32/memo/places.cpp
   platform/widgets/win32/memo/row_breaks.cpp
   platform/widgets/win32/program_icon.cpp
   platform/widgets/win32/subclass.cpp

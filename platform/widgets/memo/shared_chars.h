@@ -1,10 +1,12 @@
 // An array of characters whose copies share it until one of them changes it: a copy costs a count
 // of holders, a change of a shared array copies it first. The count and the characters are one
-// allocation.
+// allocation. It is for a text box's chunks, which hold tens of thousands of characters: its
+// sizes are kept in 32 bits, so that each chunk costs the store no more than it must.
 #pragma once
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 
@@ -17,7 +19,7 @@ class TSharedChars {
     if (n == 0) return;
     Allocate(n);
     Copy(data_.get(), text, n);
-    size_ = n;
+    size_ = static_cast<std::uint32_t>(n);
   }
 
   std::ptrdiff_t Size() const { return size_; }
@@ -26,7 +28,7 @@ class TSharedChars {
 
   // Room for `n` characters in all.
   void Reserve(std::ptrdiff_t n) {
-    if (n > capacity_ || IsShared()) Reallocate(std::max(n, size_));
+    if (n > Capacity() || IsShared()) Reallocate(std::max(n, Size()));
   }
   // `n` characters of `text` at `at`.
   void Insert(std::ptrdiff_t at, const Char* text, std::ptrdiff_t n) {
@@ -37,23 +39,23 @@ class TSharedChars {
   // Room for `n` characters at `at`, which the caller writes.
   Char* Open(std::ptrdiff_t at, std::ptrdiff_t n) {
     if (n == 0) return data_.get() + at;
-    if (size_ + n > capacity_ || IsShared()) Reallocate(Grown(size_ + n));
+    if (Size() + n > Capacity() || IsShared()) Reallocate(Grown(Size() + n));
     Char* p = data_.get();
-    std::memmove(p + at + n, p + at, static_cast<size_t>(size_ - at) * sizeof(Char));
-    size_ += n;
+    std::memmove(p + at + n, p + at, static_cast<size_t>(Size() - at) * sizeof(Char));
+    size_ += static_cast<std::uint32_t>(n);
     return p + at;
   }
-  void Append(const Char* text, std::ptrdiff_t n) { Insert(size_, text, n); }
+  void Append(const Char* text, std::ptrdiff_t n) { Insert(Size(), text, n); }
   void Remove(std::ptrdiff_t from, std::ptrdiff_t n) {
     if (n == 0) return;
-    if (IsShared()) Reallocate(size_);
+    if (IsShared()) Reallocate(Size());
     Char* p = data_.get();
-    std::memmove(p + from, p + from + n, static_cast<size_t>(size_ - from - n) * sizeof(Char));
-    size_ -= n;
+    std::memmove(p + from, p + from + n, static_cast<size_t>(Size() - from - n) * sizeof(Char));
+    size_ -= static_cast<std::uint32_t>(n);
   }
   // Keeps the first `n` characters, in an array of their size.
   void Truncate(std::ptrdiff_t n) {
-    size_ = std::min(n, size_);
+    size_ = static_cast<std::uint32_t>(std::min(n, Size()));
     if (size_ == 0) {
       *this = TSharedChars();
     } else if (capacity_ != size_) {
@@ -64,21 +66,21 @@ class TSharedChars {
  private:
   bool IsShared() const { return data_ != nullptr && data_.use_count() > 1; }
   // Appending one character at a time costs a constant per character.
-  std::ptrdiff_t Grown(std::ptrdiff_t n) const { return std::max(n, size_ + size_ / 2); }
+  std::ptrdiff_t Grown(std::ptrdiff_t n) const { return std::max(n, Size() + Size() / 2); }
   static void Copy(Char* to, const Char* from, std::ptrdiff_t n) {
     std::memcpy(to, from, static_cast<size_t>(n) * sizeof(Char));
   }
   void Allocate(std::ptrdiff_t n) {
     data_ = std::make_shared_for_overwrite<Char[]>(static_cast<size_t>(n));
-    capacity_ = n;
+    capacity_ = static_cast<std::uint32_t>(n);
   }
   void Reallocate(std::ptrdiff_t n) {
     std::shared_ptr<Char[]> old = std::move(data_);
     Allocate(n);
-    if (size_ > 0) Copy(data_.get(), old.get(), size_);
+    if (size_ > 0) Copy(data_.get(), old.get(), Size());
   }
 
   std::shared_ptr<Char[]> data_;
-  std::ptrdiff_t size_ = 0;
-  std::ptrdiff_t capacity_ = 0;
+  std::uint32_t size_ = 0;
+  std::uint32_t capacity_ = 0;
 };
