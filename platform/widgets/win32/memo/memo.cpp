@@ -18,7 +18,6 @@
 #include "platform/widgets/win32/memo/clipboard.h"
 #include "platform/widgets/win32/memo/row_breaks.h"
 #include "platform/widgets/win32/scale.h"
-#include "platform/widgets/win32/window_text.h"
 
 const TControlClass TMemo::Class = {
     "TMemo", [](TForm& owner) -> TControl& {
@@ -154,13 +153,7 @@ void TMemoWindow::SetProperty(const StreamProperty& p) {
     TControl::SetProperty(p);
     return;
   }
-  std::u16string text;
-  for (size_t i = 0; i < form_lines->size(); ++i) {
-    if (i > 0) text += u'\n';
-    for (const char c : (*form_lines)[i])
-      text += static_cast<char16_t>(static_cast<unsigned char>(c));
-  }
-  document_.SetText(text);
+  document_.SetText(FormText(*form_lines));
   top_ = {};
   CaretMoved();
 }
