@@ -51,10 +51,18 @@ std::ptrdiff_t CountBreaks(const Char* s, std::ptrdiff_t n) {
   return count;
 }
 
-template <class Chars>
-std::ptrdiff_t AfterBreakIn(Chars chars, std::ptrdiff_t n) {
-  for (size_t i = 0; i < chars.size(); ++i)
-    if (chars[i] == u'\n' && --n == 0) return static_cast<std::ptrdiff_t>(i) + 1;
+// Whole blocks with fewer breaks than are left are counted, not walked: the line a place is on is
+// asked for at every key and every row drawn.
+template <class Char>
+std::ptrdiff_t AfterBreakIn(const Char* s, std::ptrdiff_t size, std::ptrdiff_t n) {
+  std::ptrdiff_t i = 0;
+  for (; i + kBlock <= size; i += kBlock) {
+    const std::ptrdiff_t in_block = CountBreaks(s + i, kBlock);
+    if (in_block >= n) break;
+    n -= in_block;
+  }
+  for (; i < size; ++i)
+    if (s[i] == u'\n' && --n == 0) return i + 1;
   return -1;
 }
 
@@ -78,8 +86,8 @@ std::ptrdiff_t TTextChunk::Breaks(std::ptrdiff_t from, std::ptrdiff_t n) const {
 }
 
 std::ptrdiff_t TTextChunk::AfterBreak(std::ptrdiff_t n) const {
-  if (wide_) return AfterBreakIn(Wide(), n);
-  return AfterBreakIn(Narrow(), n);
+  if (wide_) return AfterBreakIn(wide_text_.Data(), wide_text_.Size(), n);
+  return AfterBreakIn(reinterpret_cast<const unsigned char*>(NarrowText()), narrow_size_, n);
 }
 
 void TTextChunk::AppendTo(std::u16string& out, std::ptrdiff_t from, std::ptrdiff_t n) const {
