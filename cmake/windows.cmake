@@ -51,8 +51,14 @@ add_library(chart_widgets STATIC
   platform/widgets/deferred_work.cpp
   platform/widgets/failure.cpp
   platform/widgets/form_reader.cpp
+  platform/widgets/memo/chunk_block.cpp
+  platform/widgets/memo/document.cpp
+  platform/widgets/memo/edit_history.cpp
   platform/widgets/memo/form_lines.cpp
   platform/widgets/memo/line_breaks.cpp
+  platform/widgets/memo/text_chunk.cpp
+  platform/widgets/memo/text_out.cpp
+  platform/widgets/memo/text_store.cpp
   platform/widgets/property_value.cpp
   platform/widgets/run_program.cpp
   platform/widgets/same_name.cpp
@@ -70,10 +76,8 @@ add_library(chart_widgets STATIC
   platform/widgets/win32/memo/accessible.cpp
   platform/widgets/win32/memo/caret_places.cpp
   platform/widgets/win32/memo/clipboard.cpp
-  platform/widgets/win32/memo/line_history.cpp
-  platform/widgets/win32/memo/line_store.cpp
-  platform/widgets/win32/memo/memo_text.cpp
   platform/widgets/win32/memo/memo.cpp
+  platform/widgets/win32/memo/places.cpp
   platform/widgets/win32/memo/row_breaks.cpp
   platform/widgets/win32/program_icon.cpp
   platform/widgets/win32/subclass.cpp

@@ -88,6 +88,10 @@ TEST(TextBoxRules, TheWindowDescriptionGivesTheLines) {
   const std::optional<std::vector<std::string_view>> lines = FormLines(property);
   ASSERT_TRUE(lines);
   EXPECT_EQ(*lines, (std::vector<std::string_view>{"Memo1", "", "x\xe9"}));
+  // The box's text: one line each, the 8-bit characters as Latin-1.
+  EXPECT_EQ(FormText(*lines), u"Memo1\n\nx\u00e9");
+  EXPECT_EQ(FormText({"Memo1"}), u"Memo1");
+  EXPECT_EQ(FormText({}), u"");
   ASSERT_TRUE(FormLines({"lines.STRINGS", StreamValue::List({})})) << "names match in any case";
   EXPECT_TRUE(FormLines({"lines.STRINGS", StreamValue::List({})})->empty());
   EXPECT_FALSE(FormLines({"Lines", list})) << "another property";

@@ -5,22 +5,24 @@
 #include <span>
 #include <string>
 
-#include "platform/widgets/qt/memo/text_store.h"
+#include "platform/widgets/memo/text_store.h"
+#include "tests/unit/u16_text.h"
 
 namespace {
 
 // The store against a plain string, through edits that cross its chunks.
 TEST(TextStore, KeepsTheTextThroughEditsOfEverySize) {
   TTextStore store;
-  QString model;
+  std::u16string model;
   std::mt19937 random(7);
   const auto check = [&](const char* what) {
-    ASSERT_EQ(store.Length(), model.size()) << what;
-    ASSERT_EQ(store.Text(), model) << what;
-    ASSERT_EQ(store.LineCount(), model.count(u'\n') + 1) << what;
-    for (qsizetype line = 0, start = 0; line < store.LineCount(); ++line) {
-      const qsizetype end =
-          model.indexOf(u'\n', start) < 0 ? model.size() : model.indexOf(u'\n', start);
+    ASSERT_EQ(store.Length(), std::ptrdiff_t(model.size())) << what;
+    ASSERT_TRUE(store.Text() == model) << what;
+    ASSERT_EQ(store.LineCount(), BreaksIn(model) + 1) << what;
+    for (std::ptrdiff_t line = 0, start = 0; line < store.LineCount(); ++line) {
+      const size_t found = model.find(u'\n', size_t(start));
+      const std::ptrdiff_t end =
+          found == model.npos ? std::ptrdiff_t(model.size()) : std::ptrdiff_t(found);
       if (line % 97 == 0 || line + 1 == store.LineCount()) {
         ASSERT_EQ(store.LineStart(line), start) << what << " line " << line;
         ASSERT_EQ(store.LineLength(line), end - start) << what << " line " << line;
@@ -33,77 +35,78 @@ TEST(TextStore, KeepsTheTextThroughEditsOfEverySize) {
   for (int i = 0; i < 20000; ++i) {
     const std::string v = std::to_string(random() % 2001);
     store.AppendLatin1Line(v);
-    model += QString::fromStdString(v) + '\n';
+    model += Latin1(v) + u'\n';
   }
   check("appended lines");
   const struct {
     const char* what;
-    qsizetype pos, removed;
-    QString inserted;
+    std::ptrdiff_t pos, removed;
+    std::u16string inserted;
   } edits[] = {
-      {"a character in the middle", 1000, 0, "x"},
-      {"a stretch across chunks", 10000, 50000, ""},
-      {"a long text with breaks", 5, 0, QString("ab\n").repeated(30000)},
-      {"at the very start", 0, 3, "\n\n"},
-      {"at the very end", -1, 0, "end"},
-      {"everything", 0, -1, "new\ntext"},
+      {"a character in the middle", 1000, 0, u"x"},
+      {"a stretch across chunks", 10000, 50000, u""},
+      {"a long text with breaks", 5, 0, Repeated(u"ab\n", 30000)},
+      {"at the very start", 0, 3, u"\n\n"},
+      {"at the very end", -1, 0, u"end"},
+      {"everything", 0, -1, u"new\ntext"},
   };
   for (const auto& e : edits) {
-    const qsizetype pos = e.pos < 0 ? model.size() : e.pos;
-    const qsizetype n = e.removed < 0 ? model.size() - pos : e.removed;
+    const std::ptrdiff_t size = std::ptrdiff_t(model.size());
+    const std::ptrdiff_t pos = e.pos < 0 ? size : e.pos;
+    const std::ptrdiff_t n = e.removed < 0 ? size - pos : e.removed;
     store.Remove(pos, n);
     store.Insert(pos, e.inserted);
-    model.remove(pos, n);
-    model.insert(pos, e.inserted);
+    model.erase(size_t(pos), size_t(n));
+    model.insert(size_t(pos), e.inserted);
     check(e.what);
   }
   store.AppendLatin1Line("5");
-  model += "\n5\n";
+  model += u"\n5\n";
   check("a line after text without a break");
 }
 
 TEST(TextStore, APieceStaysAsItWasTaken) {
   TTextStore store;
-  store.Insert(0, QString("0123456789\n").repeated(10000));
+  store.Insert(0, Repeated(u"0123456789\n", 10000));
   const TTextPiece piece = store.Piece(5, 50000);
-  const QString before = store.Mid(5, 50000);
+  const std::u16string before = store.Mid(5, 50000);
   store.Remove(0, 60000);
   store.Insert(0, u"changed");
-  EXPECT_EQ(piece.Join(), before);
+  EXPECT_TRUE(piece.Join() == before);
   EXPECT_EQ(piece.Length(), 50000);
 }
 
 // Each chunk holds a character in one byte until a character beyond Latin-1 enters it; the text
 // reads the same either way.
 TEST(TextStore, KeepsLatin1ChunksNarrowUntilAWideCharacterEntersOne) {
-  const QString base = QString("12345\n").repeated(20000);  // several chunks
+  const std::u16string base = Repeated(u"12345\n", 20000);  // several chunks
   const struct {
     const char* what;
-    qsizetype pos;
-    QString inserted;
+    std::ptrdiff_t pos;
+    std::u16string inserted;
     size_t wide_chunks;
   } cases[] = {
-      {"Latin-1 text", 100, QString::fromLatin1("caf\xe9\xff"), 0},
-      {"a character beyond Latin-1 widens its chunk", 100, QString::fromUtf8("\u20ac"), 1},
-      {"at the very end", -1, QString::fromUtf8("\u0161"), 1},
-      {"a long wide text", 30000, QString::fromUtf8("\u0161\n").repeated(40000), 5},
-      {"a long text wide at one end only", 30000,
-       QString("x").repeated(40000) + QString::fromUtf8("\u20ac"), 1},
+      {"Latin-1 text", 100, Latin1("caf\xe9\xff"), 0},
+      {"a character beyond Latin-1 widens its chunk", 100, u"\u20ac", 1},
+      {"at the very end", -1, u"\u0161", 1},
+      {"a long wide text", 30000, Repeated(u"\u0161\n", 40000), 5},
+      {"a long text wide at one end only", 30000, Repeated(u"x", 40000) + u"\u20ac", 1},
   };
   for (const auto& c : cases) {
     TTextStore store;
     store.Insert(0, base);
     ASSERT_EQ(store.WideChunks(), 0u) << c.what;
-    const qsizetype pos = c.pos < 0 ? store.Length() : c.pos;
+    const std::ptrdiff_t pos = c.pos < 0 ? store.Length() : c.pos;
     store.Insert(pos, c.inserted);
-    QString model = base;
-    model.insert(pos, c.inserted);
-    EXPECT_EQ(store.Text(), model) << c.what;
-    EXPECT_EQ(store.LineCount(), model.count(u'\n') + 1) << c.what;
+    std::u16string model = base;
+    model.insert(size_t(pos), c.inserted);
+    EXPECT_TRUE(store.Text() == model) << c.what;
+    EXPECT_EQ(store.LineCount(), BreaksIn(model) + 1) << c.what;
     EXPECT_EQ(store.WideChunks(), c.wide_chunks) << c.what;
-    EXPECT_EQ(store.At(pos), model.at(pos)) << c.what;
-    EXPECT_EQ(store.LineOf(pos + c.inserted.size()),
-              model.first(pos + c.inserted.size()).count(u'\n'))
+    EXPECT_EQ(store.At(pos), model.at(size_t(pos))) << c.what;
+    const size_t after = size_t(pos) + c.inserted.size();
+    EXPECT_EQ(store.LineOf(std::ptrdiff_t(after)),
+              BreaksIn(std::u16string_view(model).substr(0, after)))
         << c.what;
   }
 }
@@ -112,17 +115,17 @@ TEST(TextStore, KeepsLatin1ChunksNarrowUntilAWideCharacterEntersOne) {
 // each had been appended; a line that does not fit goes in the usual way and the room opens anew.
 TEST(TextStore, LinesWrittenIntoTheRoomAfterTheTextAreTextOnceTaken) {
   TTextStore store;
-  QString model;
+  std::u16string model;
   std::span<char> room;
   size_t used = 0;
   const auto take = [&] {
-    store.TakeLineRoom(static_cast<qsizetype>(used));
+    store.TakeLineRoom(static_cast<std::ptrdiff_t>(used));
     room = {};
     used = 0;
   };
   for (int i = 0; i < 20000; ++i) {
     const std::string line = i % 1000 == 7 ? "a\nb" : std::to_string(i * 37 % 2001);
-    model += QString::fromStdString(line) + '\n';
+    model += Latin1(line) + u'\n';
     if (line.size() + 1 > room.size() - used) {
       take();
       store.AppendLatin1Line(line);
@@ -135,17 +138,18 @@ TEST(TextStore, LinesWrittenIntoTheRoomAfterTheTextAreTextOnceTaken) {
     if (i % 5000 == 0) {
       // Taken at any moment, the text is whole.
       take();
-      ASSERT_EQ(store.Text(), model) << "after line " << i;
+      ASSERT_TRUE(store.Text() == model) << "after line " << i;
       room = store.LineRoom();
     }
   }
   take();
-  EXPECT_EQ(store.Text(), model);
-  EXPECT_EQ(store.LineCount(), model.count(u'\n') + 1);
+  EXPECT_TRUE(store.Text() == model);
+  EXPECT_EQ(store.LineCount(), BreaksIn(model) + 1);
   EXPECT_GT(store.Chunks(), 3u);
-  for (const qsizetype line : {qsizetype(0), qsizetype(7), qsizetype(5000), qsizetype(20019)}) {
-    qsizetype start = 0;
-    for (qsizetype k = 0; k < line; ++k) start = model.indexOf(u'\n', start) + 1;
+  for (const std::ptrdiff_t line : {0, 7, 5000, 20019}) {
+    std::ptrdiff_t start = 0;
+    for (std::ptrdiff_t k = 0; k < line; ++k)
+      start = std::ptrdiff_t(model.find(u'\n', size_t(start))) + 1;
     EXPECT_EQ(store.LineStart(line), start) << "line " << line;
   }
 }
@@ -168,7 +172,7 @@ TEST(TextStore, HasRoomForLinesOnlyAfterALineBreakInANarrowChunkWithSpace) {
       {"in a wide chunk",
        [](TTextStore& s) {
          s.AppendLatin1Line("5");
-         s.Insert(s.Length(), QString::fromUtf8("\u20ac\n"));
+         s.Insert(s.Length(), u"\u20ac\n");
        },
        false},
   };
@@ -182,7 +186,7 @@ TEST(TextStore, HasRoomForLinesOnlyAfterALineBreakInANarrowChunkWithSpace) {
   const std::span<char> room = full.LineRoom();
   std::fill(room.begin(), room.end(), 'x');
   room.back() = '\n';
-  full.TakeLineRoom(static_cast<qsizetype>(room.size()));
+  full.TakeLineRoom(static_cast<std::ptrdiff_t>(room.size()));
   EXPECT_EQ(full.Length(), kTextChunk) << "the room ends where the chunk is full";
   EXPECT_TRUE(full.LineRoom().empty()) << "a full chunk";
 }
@@ -204,44 +208,44 @@ TEST(TextStore, APieceOfTheLastChunkStaysAsItWasWhenItsRoomIsWritten) {
   room[1] = '2';
   room[2] = '\n';
   store.TakeLineRoom(3);
-  EXPECT_EQ(piece.Join(), QString::fromStdString(lines));
-  EXPECT_EQ(store.Text(), QString::fromStdString(lines + "42\n"));
+  EXPECT_TRUE(piece.Join() == Latin1(lines));
+  EXPECT_TRUE(store.Text() == Latin1(lines + "42\n"));
 
   TTextStore other;
   other.Insert(0, piece);
   other.AppendLatin1Line("7");
-  EXPECT_EQ(other.Text(), QString::fromStdString(lines + "7\n"));
-  EXPECT_EQ(store.Text(), QString::fromStdString(lines + "42\n"));
-  EXPECT_EQ(piece.Join(), QString::fromStdString(lines));
+  EXPECT_TRUE(other.Text() == Latin1(lines + "7\n"));
+  EXPECT_TRUE(store.Text() == Latin1(lines + "42\n"));
+  EXPECT_TRUE(piece.Join() == Latin1(lines));
 }
 
 TEST(TextStore, ReadsLatin1BytesAsTheirCharacters) {
   TTextStore store;
   store.AppendLatin1Line("na\xefve");
   store.AppendLatin1Line("\xa0");
-  EXPECT_EQ(store.Text(), QString::fromLatin1("na\xefve\n\xa0\n"));
-  EXPECT_EQ(store.At(2), QChar(0xef));
+  EXPECT_EQ(store.Text(), Latin1("na\xefve\n\xa0\n"));
+  EXPECT_EQ(store.At(2), char16_t(0xef));
   EXPECT_EQ(store.WideChunks(), 0u);
-  store.Insert(1, QString::fromUtf8("\u4e2d"));
-  EXPECT_EQ(store.Text(), QString::fromUtf8("n\u4e2da\u00efve\n\u00a0\n"));
+  store.Insert(1, u"\u4e2d");
+  EXPECT_EQ(store.Text(), u"n\u4e2da\u00efve\n\u00a0\n");
   EXPECT_EQ(store.WideChunks(), 1u);
 }
 
 // A long piece goes back into the store as the chunks it shares; the text around it stays.
 TEST(TextStore, TakesALongPieceBackWhereverItGoes) {
-  const QString text =
-      QString::fromUtf8("ab\u20ac\n").repeated(5000) + QString("0123\n").repeated(20000);
-  for (const qsizetype pos : {qsizetype(0), qsizetype(7), qsizetype(50001), qsizetype(-1)}) {
+  const std::u16string text = Repeated(u"ab\u20ac\n", 5000) + Repeated(u"0123\n", 20000);
+  for (const std::ptrdiff_t pos : {0, 7, 50001, -1}) {
     TTextStore store;
     store.Insert(0, text);
     const TTextPiece piece = store.Piece(3, 90000);
-    const qsizetype at = pos < 0 ? store.Length() : pos;
+    const std::ptrdiff_t at = pos < 0 ? store.Length() : pos;
     store.Insert(at, piece);
-    QString model = text;
-    model.insert(at, text.mid(3, 90000));
-    EXPECT_EQ(store.Text(), model) << pos;
-    EXPECT_EQ(store.LineCount(), model.count(u'\n') + 1) << pos;
-    EXPECT_EQ(store.LineStart(store.LineCount() - 1), model.lastIndexOf(u'\n') + 1) << pos;
+    std::u16string model = text;
+    model.insert(size_t(at), text.substr(3, 90000));
+    EXPECT_TRUE(store.Text() == model) << pos;
+    EXPECT_EQ(store.LineCount(), BreaksIn(model) + 1) << pos;
+    EXPECT_EQ(store.LineStart(store.LineCount() - 1), std::ptrdiff_t(model.rfind(u'\n')) + 1)
+        << pos;
   }
 }
 

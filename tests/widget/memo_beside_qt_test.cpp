@@ -470,7 +470,7 @@ TEST_F(MemoDragBesideQt, TextHeldAtTheBottomEdgeScrollsTheBox) {
     QApplication::sendEvent(box->viewport(), &move);
     const auto line_at_edge = [&] {
       if (box == memo_) return memo_->Store().LineOf(memo_->PositionAt(edge));
-      return static_cast<qsizetype>(qt_->cursorForPosition(edge).blockNumber());
+      return static_cast<std::ptrdiff_t>(qt_->cursorForPosition(edge).blockNumber());
     };
     EXPECT_TRUE(QTest::qWaitFor([&] { return line_at_edge() == 39; }, 60000))
         << box->metaObject()->className() << " shows line " << line_at_edge();

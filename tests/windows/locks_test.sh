@@ -19,8 +19,9 @@ new_window() {
 }
 
 e2e_scratch >/dev/null
-# Enough values that the first program reads for seconds.
-awk 'BEGIN { for (i = 0; i < 10000000; i++) printf "%d\r\n", i % 393 }' >"$E2E_SCRATCH/subor.txt"
+# Enough values that the first program reads for seconds, though its lines go into the text
+# box's room inline.
+awk 'BEGIN { for (i = 0; i < 40000000; i++) printf "%d\r\n", i % 393 }' >"$E2E_SCRATCH/subor.txt"
 e2e_open "$(wine_launcher "$exe")"
 first_pid=$E2E_PID first_status=$E2E_STATUS_FILE first=$WID
 x=$X y=$Y

@@ -20,10 +20,10 @@ windows_path() { local p=${1//\//\\}; echo "Z:$p"; }
 out_of_memory=$(wine_error_dialog "Out of memory.")
 
 e2e_scratch >/dev/null
-# 50 million values of -1000: the list would need some 700 MB (two bytes a character and an
-# offset a line), several times either limit.
+# 50 million values of -1000000000: the list would need some 600 MB (a byte a character, its
+# line break included), about twice the larger limit.
 big=$E2E_TMP/big.txt
-yes -- $'-1000\r' | head -n 50000000 >"$big"
+yes -- $'-1000000000\r' | head -n 50000000 >"$big"
 
 # The text box below its first line, where only listed lines can show: some of it is dark.
 lines_shown() {

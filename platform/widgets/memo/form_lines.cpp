@@ -17,3 +17,12 @@ std::optional<std::vector<std::string_view>> FormLines(const StreamProperty& p) 
   }
   return lines;
 }
+
+std::u16string FormText(const std::vector<std::string_view>& lines) {
+  std::u16string text;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (i > 0) text += u'\n';
+    for (const char c : lines[i]) text += static_cast<char16_t>(static_cast<unsigned char>(c));
+  }
+  return text;
+}

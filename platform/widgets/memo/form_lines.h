@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -11,3 +12,5 @@
 // The texts, in order; none when `property` is another one. A value that is no list of texts is
 // an Exception.
 std::optional<std::vector<std::string_view>> FormLines(const StreamProperty& property);
+// The texts as the box's text: their 8-bit characters read as Latin-1, each a line.
+std::u16string FormText(const std::vector<std::string_view>& lines);

@@ -118,7 +118,7 @@ class TMemoAccessible : public QAccessibleWidget,
     qsizetype before = at.first;
     // Words are apart by spaces and line breaks.
     if (type == QAccessible::WordBoundary)
-      while (before > 0 && memo_.Store().At(before - 1).isSpace()) --before;
+      while (before > 0 && QChar(memo_.Store().At(before - 1)).isSpace()) --before;
     if (before == 0) return Piece({0, 0}, start, end);
     return Piece(TextAt(Clamped(before - 1), type), start, end);
   }
@@ -131,7 +131,7 @@ class TMemoAccessible : public QAccessibleWidget,
     if (type == QAccessible::LineBoundary || type == QAccessible::ParagraphBoundary) {
       if (next < length) ++next;
     } else if (type == QAccessible::WordBoundary) {
-      while (next < length && memo_.Store().At(next).isSpace()) ++next;
+      while (next < length && QChar(memo_.Store().At(next)).isSpace()) ++next;
     }
     if (next >= length || next == at.first) return Piece({length, length}, start, end);
     return Piece(TextAt(Clamped(next), type), start, end);
@@ -163,8 +163,8 @@ class TMemoAccessible : public QAccessibleWidget,
     switch (type) {
       case QAccessible::CharBoundary: {
         if (pos >= store.Length()) return {pos, pos};
-        const bool pair = pos + 1 < store.Length() && store.At(pos).isHighSurrogate() &&
-                          store.At(pos + 1).isLowSurrogate();
+        const bool pair = pos + 1 < store.Length() && QChar::isHighSurrogate(store.At(pos)) &&
+                          QChar::isLowSurrogate(store.At(pos + 1));
         return {pos, pos + (pair ? 2 : 1)};
       }
       case QAccessible::LineBoundary:
@@ -176,7 +176,7 @@ class TMemoAccessible : public QAccessibleWidget,
       default:
         break;
     }
-    const QString text = store.Line(line);
+    const QString text = QtLine(store, line);
     const int at = static_cast<int>(pos - line_start);
     QTextBoundaryFinder finder(type == QAccessible::SentenceBoundary ? QTextBoundaryFinder::Sentence
                                                                      : QTextBoundaryFinder::Word,
@@ -198,7 +198,7 @@ class TMemoAccessible : public QAccessibleWidget,
 
   TMemoWidget& memo_;
   mutable QString value_;
-  mutable quint64 value_revision_ = 0;
+  mutable std::uint64_t value_revision_ = 0;
   mutable bool value_made_ = false;
 };
 

@@ -3,11 +3,12 @@
 #include <QAccessible>
 #include <QWidget>
 
-void TMemoAccessibleEvents::TextChanging(qsizetype pos, qsizetype removed) {
-  removed_ = QAccessible::isActive() ? document_.Store().Mid(pos, removed) : QString();
+void TMemoAccessibleEvents::TextChanging(std::ptrdiff_t pos, std::ptrdiff_t removed) {
+  removed_ = QAccessible::isActive() ? QtMid(document_.Store(), pos, removed) : QString();
 }
 
-void TMemoAccessibleEvents::TextChanged(qsizetype pos, qsizetype, qsizetype inserted) {
+void TMemoAccessibleEvents::TextChanged(std::ptrdiff_t pos, std::ptrdiff_t,
+                                        std::ptrdiff_t inserted) {
   const QString removed = std::move(removed_);
   removed_.clear();
   if (!QAccessible::isActive()) return;
@@ -17,7 +18,7 @@ void TMemoAccessibleEvents::TextChanged(qsizetype pos, qsizetype, qsizetype inse
   }
   if (inserted > 0) {
     QAccessibleTextInsertEvent added(&box_, static_cast<int>(pos),
-                                     document_.Store().Mid(pos, inserted));
+                                     QtMid(document_.Store(), pos, inserted));
     QAccessible::updateAccessibility(&added);
   }
 }

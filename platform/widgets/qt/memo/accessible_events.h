@@ -4,7 +4,8 @@
 
 #include <QString>
 
-#include "platform/widgets/qt/memo/document.h"
+#include "platform/widgets/memo/document.h"
+#include "platform/widgets/qt/memo/qt_text.h"
 
 class QWidget;
 
@@ -13,8 +14,8 @@ class TMemoAccessibleEvents : public TMemoDocumentObserver {
   TMemoAccessibleEvents(QWidget& box, const TMemoDocument& document)
       : box_(box), document_(document) {}
 
-  void TextChanging(qsizetype pos, qsizetype removed) override;
-  void TextChanged(qsizetype pos, qsizetype removed, qsizetype inserted) override;
+  void TextChanging(std::ptrdiff_t pos, std::ptrdiff_t removed) override;
+  void TextChanged(std::ptrdiff_t pos, std::ptrdiff_t removed, std::ptrdiff_t inserted) override;
   void TextReset() override;
   void CaretChanged() override;
 

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "platform/widgets/qt/memo/document.h"
+#include "platform/widgets/memo/document.h"
 #include "platform/widgets/qt/memo/layout.h"
 #include "platform/widgets/qt/memo/view.h"
 
@@ -38,7 +38,7 @@ template <QTextLayout::CursorMode mode>
 qsizetype Forward(const TCaretMoveContext& c, qsizetype pos) {
   const TSpot s = SpotOf(c, pos);
   return s.offset < s.length ? s.start + s.layout.nextCursorPosition(s.offset, mode)
-                             : std::min(pos + 1, c.document.Store().Length());
+                             : std::min<qsizetype>(pos + 1, c.document.Store().Length());
 }
 
 template <QTextLayout::CursorMode mode>

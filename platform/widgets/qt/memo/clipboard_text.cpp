@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include "platform/widgets/qt/memo/qt_text.h"
+
 namespace {
 
 bool IsPlainText(const QString& mime_type) {
@@ -23,7 +25,7 @@ bool TClipboardText::hasFormat(const QString& mime_type) const {
 
 QVariant TClipboardText::retrieveData(const QString& mime_type, QMetaType) const {
   if (!IsPlainText(mime_type)) return {};
-  return text_.Join();
+  return QtText(text_);
 }
 
 void CopyToClipboard(const TTextStore& store, qsizetype pos, qsizetype n, bool selection_buffer) {

@@ -3,7 +3,7 @@
 
 #include <QMimeData>
 
-#include "platform/widgets/qt/memo/text_store.h"
+#include "platform/widgets/memo/text_store.h"
 
 class TClipboardText : public QMimeData {
  public:

@@ -163,11 +163,12 @@ void TMemoInput::DeleteBy(const TCaretMove& move) {
   if (move.kind == TMoveKind::PrevChar && caret > 0) {
     const TTextStore& store = document_.Store();
     to = caret - 1;
-    if (to > 0 && store.At(to).isLowSurrogate() && store.At(to - 1).isHighSurrogate()) --to;
+    if (to > 0 && QChar::isLowSurrogate(store.At(to)) && QChar::isHighSurrogate(store.At(to - 1)))
+      --to;
   }
   // A run of Backspaces or Deletes is one step to undo; a word or a line deleted is one.
   const bool by_char = move.kind == TMoveKind::PrevChar || move.kind == TMoveKind::NextChar;
-  document_.Edit(std::min(caret, to), std::max(caret, to), QString(),
+  document_.Edit(std::min(caret, to), std::max(caret, to), {},
                  by_char ? TEditKind::Deleting : TEditKind::Other);
 }
 
@@ -206,7 +207,7 @@ void TMemoInput::InputMethod(QInputMethodEvent& e) {
       from = std::clamp<qsizetype>(document_.Caret() + e.replacementStart(), 0, length);
       to = std::clamp<qsizetype>(from + e.replacementLength(), from, length);
     }
-    document_.Edit(from, to, e.commitString(), TEditKind::Typing);
+    document_.Edit(from, to, CoreView(e.commitString()), TEditKind::Typing);
   } else if (had_preedit || !preedit.isEmpty()) {
     layout_.Drop();
     // The caret stays where it is; what shows around it changed.
@@ -237,9 +238,10 @@ std::optional<QVariant> TMemoInput::InputMethodQuery(Qt::InputMethodQuery query)
     case Qt::ImAnchorPosition:
       return static_cast<int>(std::clamp<qsizetype>(anchor - start, 0, store.LineLength(line)));
     case Qt::ImSurroundingText:
-      return store.Line(line);
+      return QtLine(store, line);
     case Qt::ImCurrentSelection:
-      return document_.SelectedText();
+      return QtMid(store, document_.SelectionStart(),
+                   document_.SelectionEnd() - document_.SelectionStart());
     case Qt::ImHints:
       return static_cast<int>(box_.inputMethodHints());
     case Qt::ImMaximumTextLength:
@@ -337,13 +339,13 @@ void TMemoInput::StartDrag() {
   auto* drag = new QDrag(&box_);
   drag->setMimeData(new TClipboardText(document_.Store().Piece(from, to - from)));
   dropped_here_ = false;
-  const quint64 revision = document_.Revision();
+  const std::uint64_t revision = document_.Revision();
   const QPointer<QAbstractScrollArea> box(&box_);
   const Qt::DropAction done = drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::MoveAction);
   if (!box) return;
   // Moved to another place: it leaves the box, unless the box has changed meanwhile.
   if (done == Qt::MoveAction && !dropped_here_ && document_.Revision() == revision)
-    document_.Edit(from, to, QString(), TEditKind::Other);
+    document_.Edit(from, to, {}, TEditKind::Other);
 }
 
 int TMemoInput::DragScrollDirection(QPoint point) const {
@@ -389,7 +391,7 @@ void TMemoInput::Drop(QDropEvent& e) {
   if (e.source() == &box_ && e.dropAction() == Qt::MoveAction) {
     MoveSelectionTo(at);
   } else {
-    document_.Edit(at, at, e.mimeData()->text(), TEditKind::Other);
+    document_.Edit(at, at, CoreView(e.mimeData()->text()), TEditKind::Other);
   }
   e.acceptProposedAction();
 }
@@ -400,11 +402,11 @@ void TMemoInput::MoveSelectionTo(qsizetype at) {
   if (at >= from && at <= to) return;
   // One edit over the stretch from the text to where it goes, so that undo takes it back at once.
   const TTextStore& store = document_.Store();
-  const QString moved = store.Mid(from, to - from);
+  const QString moved = QtMid(store, from, to - from);
   if (at < from)
-    document_.Edit(at, to, moved + store.Mid(at, from - at), TEditKind::Other);
+    document_.Edit(at, to, CoreView(moved + QtMid(store, at, from - at)), TEditKind::Other);
   else
-    document_.Edit(from, at, store.Mid(to, at - to) + moved, TEditKind::Other);
+    document_.Edit(from, at, CoreView(QtMid(store, to, at - to) + moved), TEditKind::Other);
 }
 
 bool TMemoInput::Timer(int timer_id) {
@@ -426,7 +428,7 @@ std::pair<qsizetype, qsizetype> TMemoInput::WordAt(qsizetype pos) const {
   const TTextStore& store = document_.Store();
   const qsizetype line = store.LineOf(pos);
   const qsizetype start = store.LineStart(line);
-  const QString text = store.Line(line);
+  const QString text = QtLine(store, line);
   const int at = static_cast<int>(pos - start);
   QTextBoundaryFinder words(QTextBoundaryFinder::Word, text);
   words.setPosition(at);
@@ -444,7 +446,7 @@ std::pair<qsizetype, qsizetype> TMemoInput::LineAt(qsizetype pos) const {
   const qsizetype line = store.LineOf(pos);
   const qsizetype start = store.LineStart(line);
   // With its line break, as the next line starts after it.
-  return {start, std::min(start + store.LineLength(line) + 1, store.Length())};
+  return {start, std::min<qsizetype>(start + store.LineLength(line) + 1, store.Length())};
 }
 
 void TMemoInput::MouseDoubleClick(const QMouseEvent& e) {

@@ -12,9 +12,10 @@
 #include <optional>
 #include <utility>
 
+#include "platform/widgets/memo/document.h"
 #include "platform/widgets/qt/memo/caret_moves.h"
-#include "platform/widgets/qt/memo/document.h"
 #include "platform/widgets/qt/memo/layout.h"
+#include "platform/widgets/qt/memo/qt_text.h"
 #include "platform/widgets/qt/memo/view.h"
 
 class QAbstractScrollArea;
@@ -56,7 +57,9 @@ class TMemoInput {
   void Copy(bool to_selection_buffer);
   void Cut();
   void Paste(bool from_selection_buffer);
-  void Type(const QString& text, TEditKind kind) { document_.ReplaceSelection(text, kind); }
+  void Type(const QString& text, TEditKind kind) {
+    document_.ReplaceSelection(CoreView(text), kind);
+  }
   void Undo() { document_.Undo(); }
   void Redo() { document_.Redo(); }
 

@@ -5,7 +5,8 @@
 #include <algorithm>
 #include <optional>
 
-#include "platform/widgets/qt/memo/document.h"
+#include "platform/widgets/memo/document.h"
+#include "platform/widgets/qt/memo/qt_text.h"
 #include "platform/widgets/qt/memo/view_metrics.h"
 
 namespace {
@@ -29,7 +30,7 @@ std::unique_ptr<QTextLayout> TMemoLayout::LayOut(qsizetype line, qsizetype from,
                                                  qsizetype n) const {
   const TTextStore& store = document_.Store();
   const qsizetype start = store.LineStart(line) + from;
-  auto layout = std::make_unique<QTextLayout>(store.Mid(start, n), box_.font());
+  auto layout = std::make_unique<QTextLayout>(QtMid(store, start, n), box_.font());
   QTextOption option;
   option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   layout->setTextOption(option);

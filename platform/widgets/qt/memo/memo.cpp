@@ -3,7 +3,6 @@
 #include <QDropEvent>
 #include <QKeyEvent>
 #include <QPaintEvent>
-#include <QStringList>
 #include <QTimerEvent>
 
 #include "platform/widgets/memo/form_lines.h"
@@ -35,10 +34,7 @@ void TMemoWidget::SetProperty(const StreamProperty& p) {
     TControl::SetProperty(p);
     return;
   }
-  QStringList texts;
-  for (const std::string_view line : *lines)
-    texts << QString::fromLatin1(line.data(), static_cast<qsizetype>(line.size()));
-  document_.SetText(texts.join(QLatin1Char('\n')));
+  document_.SetText(FormText(*lines));
 }
 
 void TMemoLines::AppendOutOfRoom(std::string_view line) {

@@ -12,11 +12,12 @@
 #include <utility>
 
 #include "platform/widgets/memo.h"
+#include "platform/widgets/memo/document.h"
 #include "platform/widgets/qt/control.h"
 #include "platform/widgets/qt/memo/accessible_events.h"
-#include "platform/widgets/qt/memo/document.h"
 #include "platform/widgets/qt/memo/input.h"
 #include "platform/widgets/qt/memo/layout.h"
+#include "platform/widgets/qt/memo/qt_text.h"
 #include "platform/widgets/qt/memo/view.h"
 
 class TMemoWidget : public TWidgetControl<QAbstractScrollArea, TMemo> {
@@ -26,25 +27,25 @@ class TMemoWidget : public TWidgetControl<QAbstractScrollArea, TMemo> {
   void SetProperty(const StreamProperty& property) override;
 
   // The whole text, lines separated by "\n".
-  QString Text() const { return document_.Store().Text(); }
+  QString Text() const { return QtMid(Store(), 0, Length()); }
   const TTextStore& Store() const { return document_.Store(); }
-  quint64 Revision() const { return document_.Revision(); }
+  std::uint64_t Revision() const { return document_.Revision(); }
   // The row on the screen that holds `pos`: where it starts and ends (before a line break).
   std::pair<qsizetype, qsizetype> RowAt(qsizetype pos) const;
   qsizetype Length() const { return document_.Store().Length(); }
   // Line breaks plus one.
   qsizetype LineCount() const { return document_.Store().LineCount(); }
-  QString Mid(qsizetype pos, qsizetype n) const { return document_.Store().Mid(pos, n); }
+  QString Mid(qsizetype pos, qsizetype n) const { return QtMid(Store(), pos, n); }
   qsizetype CaretPosition() const { return document_.Caret(); }
   qsizetype AnchorPosition() const { return document_.Anchor(); }
   qsizetype SelectionStart() const { return document_.SelectionStart(); }
   qsizetype SelectionEnd() const { return document_.SelectionEnd(); }
-  QString SelectedText() const { return document_.SelectedText(); }
+  QString SelectedText() const { return Mid(SelectionStart(), SelectionEnd() - SelectionStart()); }
   // Selects from `anchor` to `caret`; the view follows the caret.
   void Select(qsizetype anchor, qsizetype caret) { document_.Select(anchor, caret); }
   // One step the user can undo: [from, to) becomes `text`, the caret stands after it.
   void Replace(qsizetype from, qsizetype to, QStringView text) {
-    document_.Edit(from, to, text, TEditKind::Other);
+    document_.Edit(from, to, CoreView(text), TEditKind::Other);
   }
   // Where `pos` is drawn in the viewport; empty when it is out of view.
   QRect PositionRect(qsizetype pos) const { return view_.PositionRect(pos); }

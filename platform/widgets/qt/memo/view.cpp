@@ -264,7 +264,7 @@ bool TMemoView::Blink(int timer_id) {
   return true;
 }
 
-void TMemoView::TextChanging(qsizetype pos, qsizetype removed) {
+void TMemoView::TextChanging(std::ptrdiff_t pos, std::ptrdiff_t removed) {
   const TTextStore& store = document_.Store();
   changing_line_ = store.LineOf(pos);
   within_line_ = store.LineOf(pos + removed) == changing_line_;
@@ -272,7 +272,7 @@ void TMemoView::TextChanging(qsizetype pos, qsizetype removed) {
   lines_before_ = store.LineCount();
 }
 
-void TMemoView::TextChanged(qsizetype pos, qsizetype removed, qsizetype inserted) {
+void TMemoView::TextChanged(std::ptrdiff_t pos, std::ptrdiff_t removed, std::ptrdiff_t inserted) {
   const TTextStore& store = document_.Store();
   paged_ = false;
   // Within one line the other lines stay as they were laid out; lines added at the end are told

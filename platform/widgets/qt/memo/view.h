@@ -8,7 +8,7 @@
 
 #include <functional>
 
-#include "platform/widgets/qt/memo/document.h"
+#include "platform/widgets/memo/document.h"
 #include "platform/widgets/qt/memo/layout.h"
 
 class QAbstractScrollArea;
@@ -46,8 +46,8 @@ class TMemoView : public TMemoDocumentObserver {
   // False for a timer that is not the caret's.
   bool Blink(int timer_id);
 
-  void TextChanging(qsizetype pos, qsizetype removed) override;
-  void TextChanged(qsizetype pos, qsizetype removed, qsizetype inserted) override;
+  void TextChanging(std::ptrdiff_t pos, std::ptrdiff_t removed) override;
+  void TextChanged(std::ptrdiff_t pos, std::ptrdiff_t removed, std::ptrdiff_t inserted) override;
   void TextReset() override;
   void CaretChanged() override;
 

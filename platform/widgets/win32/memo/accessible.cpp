@@ -15,14 +15,15 @@ constexpr size_t kWholeText = 65536;
 
 // Lines [from, to) of `store` joined by CR LF, as the system's edit box gives its text, up to
 // `limit` characters; false when they did not all fit.
-bool Join(const TLineStore& store, size_t from, size_t to, std::wstring& out) {
+bool Join(const TMemoPlaces& store, size_t from, size_t to, std::wstring& out) {
   for (size_t i = from; i < to; ++i) {
     if (i > from) {
       if (out.size() + 2 > kWholeText) return false;
       out += L"\r\n";
     }
-    const std::wstring_view line = store.Line(i);
     const size_t room = kWholeText - out.size();
+    // One more than fits tells that it did not.
+    const std::wstring line = store.Line(i, room + 1);
     out += line.substr(0, room);
     if (line.size() > room) return false;
   }
@@ -67,7 +68,7 @@ class TMemoAccessibleObject final : public TAccessibleObject {
 
   // Made again only after the text changed, or for a long text after the view moved.
   const std::wstring& Text() {
-    const TLineStore& store = view_->Store();
+    const TMemoPlaces& store = view_->Lines();
     const size_t top = view_->TopLine();
     if (made_ && revision_ == store.Revision() && (whole_ || top_ == top)) return value_;
     std::wstring text;
@@ -159,7 +160,7 @@ long long TMemoAccessible::Answer(unsigned long long wparam, long long lparam) {
 void TMemoAccessible::Update() noexcept {
   const HWND window = static_cast<HWND>(NativeOf(box_).Handle());
   if (window == nullptr) return;
-  const uint64_t revision = view_.Store().Revision();
+  const uint64_t revision = view_.Lines().Revision();
   if (revision != revision_) {
     revision_ = revision;
     NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, window, OBJID_CLIENT, CHILDID_SELF);

@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "platform/widgets/win32/com_ptr.h"
-#include "platform/widgets/win32/memo/line_store.h"
+#include "platform/widgets/win32/memo/places.h"
 
 class TControl;
 class TMemoAccessibleObject;
@@ -18,7 +18,7 @@ class TMemoCaretObject;
 // and how many rows the view shows.
 class TMemoView {
  public:
-  virtual const TLineStore& Store() const = 0;
+  virtual const TMemoPlaces& Lines() const = 0;
   virtual size_t CaretLine() const = 0;
   virtual size_t CaretColumn() const = 0;
   virtual size_t TopLine() const = 0;

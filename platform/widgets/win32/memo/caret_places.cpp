@@ -34,8 +34,8 @@ size_t RunStart(std::wstring_view line, size_t i, Class c) {
 
 }  // namespace
 
-TTextPlace NextChar(const TLineStore& lines, TTextPlace at) {
-  const std::wstring_view line = lines.Line(at.line);
+TTextPlace NextChar(const TMemoPlaces& lines, TTextPlace at) {
+  const std::wstring line = lines.Line(at.line);
   if (at.column >= line.size())
     return at.line + 1 < lines.Count() ? TTextPlace{at.line + 1, 0} : at;
   size_t next = at.column + 1;
@@ -43,33 +43,33 @@ TTextPlace NextChar(const TLineStore& lines, TTextPlace at) {
   return {at.line, next};
 }
 
-TTextPlace PrevChar(const TLineStore& lines, TTextPlace at) {
+TTextPlace PrevChar(const TMemoPlaces& lines, TTextPlace at) {
   if (at.column == 0)
-    return at.line > 0 ? TTextPlace{at.line - 1, lines.Line(at.line - 1).size()} : at;
-  const std::wstring_view line = lines.Line(at.line);
+    return at.line > 0 ? TTextPlace{at.line - 1, lines.LineLength(at.line - 1)} : at;
+  const std::wstring line = lines.Line(at.line);
   size_t prev = at.column - 1;
   if (prev > 0 && IsLowSurrogate(line[prev]) && IsHighSurrogate(line[prev - 1])) --prev;
   return {at.line, prev};
 }
 
-TTextPlace NextWord(const TLineStore& lines, TTextPlace at) {
-  const std::wstring_view line = lines.Line(at.line);
+TTextPlace NextWord(const TMemoPlaces& lines, TTextPlace at) {
+  const std::wstring line = lines.Line(at.line);
   if (at.column >= line.size()) return NextChar(lines, at);
   size_t i = at.column;
   if (ClassOf(line[i]) != Class::Space) i = RunEnd(line, i, ClassOf(line[i]));
   return {at.line, RunEnd(line, i, Class::Space)};
 }
 
-TTextPlace PrevWord(const TLineStore& lines, TTextPlace at) {
+TTextPlace PrevWord(const TMemoPlaces& lines, TTextPlace at) {
   if (at.column == 0) return PrevChar(lines, at);
-  const std::wstring_view line = lines.Line(at.line);
+  const std::wstring line = lines.Line(at.line);
   size_t i = RunStart(line, at.column, Class::Space);
   if (i > 0) i = RunStart(line, i, ClassOf(line[i - 1]));
   return {at.line, i};
 }
 
-std::pair<TTextPlace, TTextPlace> WordAround(const TLineStore& lines, TTextPlace at) {
-  const std::wstring_view line = lines.Line(at.line);
+std::pair<TTextPlace, TTextPlace> WordAround(const TMemoPlaces& lines, TTextPlace at) {
+  const std::wstring line = lines.Line(at.line);
   if (line.empty()) return {at, at};
   // At a line's end, the word that ends there.
   const size_t i = at.column < line.size() ? at.column : line.size() - 1;

@@ -5,14 +5,14 @@
 
 #include <utility>
 
-#include "platform/widgets/win32/memo/line_store.h"
+#include "platform/widgets/win32/memo/places.h"
 #include "platform/widgets/win32/memo/text_place.h"
 
 // A character is one UTF-16 unit or a surrogate pair.
-TTextPlace NextChar(const TLineStore& lines, TTextPlace at);
-TTextPlace PrevChar(const TLineStore& lines, TTextPlace at);
+TTextPlace NextChar(const TMemoPlaces& lines, TTextPlace at);
+TTextPlace PrevChar(const TMemoPlaces& lines, TTextPlace at);
 // To the start of the next word; from a line's end, to the next line's start.
-TTextPlace NextWord(const TLineStore& lines, TTextPlace at);
+TTextPlace NextWord(const TMemoPlaces& lines, TTextPlace at);
 // To the start of this word or the one before; from a line's start, to the line before's end.
-TTextPlace PrevWord(const TLineStore& lines, TTextPlace at);
-std::pair<TTextPlace, TTextPlace> WordAround(const TLineStore& lines, TTextPlace at);
+TTextPlace PrevWord(const TMemoPlaces& lines, TTextPlace at);
+std::pair<TTextPlace, TTextPlace> WordAround(const TMemoPlaces& lines, TTextPlace at);

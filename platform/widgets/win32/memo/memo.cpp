@@ -18,7 +18,6 @@
 #include "platform/widgets/win32/memo/clipboard.h"
 #include "platform/widgets/win32/memo/row_breaks.h"
 #include "platform/widgets/win32/scale.h"
-#include "platform/widgets/win32/window_text.h"
 
 const TControlClass TMemo::Class = {
     "TMemo", [](TForm& owner) -> TControl& {
@@ -154,17 +153,15 @@ void TMemoWindow::SetProperty(const StreamProperty& p) {
     TControl::SetProperty(p);
     return;
   }
-  std::vector<std::wstring> lines;
-  for (const std::string_view line : *form_lines) lines.push_back(WideLatin1(line));
-  text_.Assign(lines);
+  document_.SetText(FormText(*form_lines));
   top_ = {};
   CaretMoved();
 }
 
-// The room stays closed here: the lines are widened on their way in.
+// The document opens the room after the line, for the lines that follow it inline.
 void TMemoLines::AppendOutOfRoom(std::string_view line) {
   TMemoWindow& memo = WindowOf(memo_);
-  memo.text_.AppendLatin1Line(line);
+  memo.document_.AppendLatin1Line(line, memo_.room_);
   if (!memo.deferred_) Defer(memo);
   memo.deferred_ = true;
 }
@@ -213,12 +210,12 @@ int TMemoWindow::TextWidth() const {
 }
 
 std::vector<size_t> TMemoWindow::RowStarts(size_t index) const {
-  const std::wstring_view line = text_.Lines().Line(index);
-  if (line.empty()) return {0};
-  const uint64_t revision = text_.Lines().Revision();
+  if (text_.LineLength(index) == 0) return {0};
+  const uint64_t revision = text_.Revision();
   const int width = TextWidth();
   TRowCache& c = row_cache_;
   if (c.line == index && c.revision == revision && c.width == width) return c.starts;
+  const std::wstring line = text_.Line(index);
   TMeasure measure(Window(window_), static_cast<HFONT>(font_));
   if (measure.Dc() == nullptr) return {0};
   std::vector<int> edges(line.size());
@@ -244,7 +241,7 @@ bool TMemoWindow::NextRow(TRow& r) const {
     ++r.row;
     return true;
   }
-  if (r.line + 1 >= text_.Lines().Count()) return false;
+  if (r.line + 1 >= text_.Count()) return false;
   r = {r.line + 1, 0};
   return true;
 }
@@ -279,10 +276,11 @@ long long TMemoWindow::RowInView(TRow r) const {
 
 TTextPlace TMemoWindow::PlaceInRow(TRow r, int x) const {
   const std::vector<size_t> starts = RowStarts(r.line);
-  const std::wstring_view line = text_.Lines().Line(r.line);
+  const std::wstring line = text_.Line(r.line);
   const bool wrapped = r.row + 1 < starts.size();
   const size_t begin = starts[r.row], end = wrapped ? starts[r.row + 1] : line.size();
-  size_t column = begin + static_cast<size_t>(ColumnAt(line.substr(begin, end - begin), x));
+  size_t column =
+      begin + static_cast<size_t>(ColumnAt(std::wstring_view(line).substr(begin, end - begin), x));
   // The end of a wrapped row is the next row's start: the place stays before its last character.
   if (wrapped && column >= end) column = end - 1;
   return {r.line, column};
@@ -291,7 +289,7 @@ TTextPlace TMemoWindow::PlaceInRow(TRow r, int x) const {
 int TMemoWindow::CaretX() const {
   const TTextPlace caret = text_.Caret();
   const size_t begin = RowStarts(caret.line)[RowOf(caret).row];
-  return XOf(text_.Lines().Line(caret.line).substr(begin), caret.column - begin);
+  return XOf(std::wstring_view(text_.Line(caret.line)).substr(begin), caret.column - begin);
 }
 
 TTextPlace TMemoWindow::PlaceAt(int x, int y) const {
@@ -309,7 +307,7 @@ void TMemoWindow::PlaceCaret() {
 }
 
 void TMemoWindow::KeepTop() {
-  top_.line = std::min(top_.line, text_.Lines().Count() - 1);
+  top_.line = std::min(top_.line, text_.Count() - 1);
   top_.row = std::min(top_.row, RowStarts(top_.line).size() - 1);
 }
 
@@ -326,7 +324,7 @@ void TMemoWindow::CaretMoved() {
 
 void TMemoWindow::Scroll(long long rows) {
   KeepTop();
-  const size_t last = text_.Lines().Count() - 1;
+  const size_t last = text_.Count() - 1;
   const TRow last_top =
       Walk({last, RowStarts(last).size() - 1}, 1 - static_cast<long long>(Rows()));
   const TRow top = Walk(top_, rows);
@@ -416,7 +414,7 @@ bool TMemoWindow::ControlKey(unsigned key, bool shift) {
 bool TMemoWindow::Key(unsigned key) {
   const bool control = Held(VK_CONTROL), shift = Held(VK_SHIFT);
   if (control && !Held(VK_MENU) && ControlKey(key, shift)) return true;
-  const TLineStore& lines = text_.Lines();
+  const TMemoPlaces& lines = text_;
   const TTextPlace caret = text_.Caret();
   const long long page = std::max<long long>(1, static_cast<long long>(Rows()) - 1);
   switch (key) {
@@ -451,7 +449,7 @@ bool TMemoWindow::Key(unsigned key) {
       else
         MoveTo(control ? text_.End()
                        : TTextPlace{caret.line,
-                                    wrapped ? starts[row + 1] - 1 : lines.Line(caret.line).size()},
+                                    wrapped ? starts[row + 1] - 1 : lines.LineLength(caret.line)},
                shift);
       return true;
     }
@@ -483,7 +481,7 @@ void TMemoWindow::Character(wchar_t c) {
   if (c == L'\r') {
     Type(L"\n", TEditKind::Other);
   } else if (c == L'\b') {
-    DeleteTo(PrevChar(text_.Lines(), text_.Caret()), TEditKind::Deleting);
+    DeleteTo(PrevChar(text_, text_.Caret()), TEditKind::Deleting);
   } else if (c >= L' ' && c != 0x7f) {
     Type(std::wstring_view(&c, 1), TEditKind::Typing);
   }
@@ -497,7 +495,7 @@ void TMemoWindow::Press(int x, int y, bool words) {
   pointer_x_ = x, pointer_y_ = y;
   const TTextPlace place = PlaceAt(x, y);
   if (words) {
-    word_ = WordAround(text_.Lines(), place);
+    word_ = WordAround(text_, place);
     text_.Select(word_.first, word_.second);
     wanted_x_ = -1;
     CaretMoved();
@@ -510,7 +508,7 @@ void TMemoWindow::Drag(int x, int y) {
   pointer_x_ = x, pointer_y_ = y;
   const TTextPlace place = PlaceAt(x, y);
   if (by_words_) {
-    const auto [from, to] = WordAround(text_.Lines(), place);
+    const auto [from, to] = WordAround(text_, place);
     if (place < word_.first)
       text_.Select(word_.second, from);
     else
@@ -587,16 +585,16 @@ void TMemoWindow::Paint() {
   GetTextMetricsW(dc, &metrics);
   // A selected line break shows as a space's width after its line.
   const int break_width = std::max<int>(1, metrics.tmAveCharWidth);
-  const TLineStore& lines = text_.Lines();
+  const TMemoPlaces& lines = text_;
   const TTextPlace from = text_.SelectionStart(), to = text_.SelectionEnd();
   KeepTop();
   TRow r = top_;
   std::vector<size_t> starts = RowStarts(r.line);
   for (int y = margin_; y < client.bottom; y += row_height_) {
-    const std::wstring_view line = lines.Line(r.line);
+    const std::wstring line = lines.Line(r.line);
     const bool wrapped = r.row + 1 < starts.size();
     const size_t begin = starts[r.row], end = wrapped ? starts[r.row + 1] : line.size();
-    const std::wstring_view text = line.substr(begin, end - begin);
+    const std::wstring_view text = std::wstring_view(line).substr(begin, end - begin);
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
     ExtTextOutW(dc, margin_, y, ETO_CLIPPED, &client, text.data(), static_cast<UINT>(text.size()),

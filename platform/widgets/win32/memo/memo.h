@@ -13,9 +13,10 @@
 
 #include "platform/widgets/deferred_work.h"
 #include "platform/widgets/memo.h"
+#include "platform/widgets/memo/document.h"
 #include "platform/widgets/win32/control.h"
 #include "platform/widgets/win32/memo/accessible.h"
-#include "platform/widgets/win32/memo/memo_text.h"
+#include "platform/widgets/win32/memo/places.h"
 
 class TMemoWindow : public TWindowControl<TMemo>, public TMemoView, private TDeferredWork {
  public:
@@ -27,9 +28,9 @@ class TMemoWindow : public TWindowControl<TMemo>, public TMemoView, private TDef
   void SetProperty(const StreamProperty& property) override;
   TWindowHandle Handle() const override { return window_; }
   // The lines, the caret and the selection, as the user sees them.
-  const TMemoText& Text() const { return text_; }
+  const TMemoPlaces& Text() const { return text_; }
 
-  const TLineStore& Store() const override { return text_.Lines(); }
+  const TMemoPlaces& Lines() const override { return text_; }
   size_t CaretLine() const override { return text_.Caret().line; }
   size_t CaretColumn() const override { return text_.Caret().column; }
   size_t TopLine() const override { return top_.line; }
@@ -109,7 +110,8 @@ class TMemoWindow : public TWindowControl<TMemo>, public TMemoView, private TDef
     std::vector<size_t> starts;
   };
   mutable TRowCache row_cache_;
-  TMemoText text_;
+  TMemoDocument document_;
+  TMemoPlaces text_{document_};
   TRow top_;           // the first row in view
   int wanted_x_ = -1;  // where Up and Down keep the caret, -1 for where it stands
   bool focused_ = false;

@@ -1,8 +1,8 @@
-#include "platform/widgets/qt/memo/edit_history.h"
+#include "platform/widgets/memo/edit_history.h"
 
 void TEditHistory::Record(TEdit edit, TEditKind kind) {
   undone_.clear();
-  const TEditExtent<qsizetype> extent{
+  const TEditExtent<std::ptrdiff_t> extent{
       edit.pos,
       edit.pos + edit.removed.Length(),
       edit.pos + edit.inserted.Length(),
@@ -12,8 +12,8 @@ void TEditHistory::Record(TEdit edit, TEditKind kind) {
       kind != TEditKind::Other && (edit.removed.HasBreak() || edit.inserted.HasBreak()),
   };
   TEdit* last = done_.empty() ? nullptr : &done_.back();
-  const qsizetype last_from = last ? last->pos : 0;
-  const qsizetype last_to = last ? last->pos + last->inserted.Length() : 0;
+  const std::ptrdiff_t last_from = last ? last->pos : 0;
+  const std::ptrdiff_t last_to = last ? last->pos + last->inserted.Length() : 0;
   switch (grouping_.Join(kind, extent, last != nullptr, last_from, last_to)) {
     case TJoin::Typed:
       last->inserted.Append(edit.inserted);

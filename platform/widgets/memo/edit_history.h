@@ -4,13 +4,14 @@
 // copy of what it replaced.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "platform/widgets/memo/edit_grouping.h"
-#include "platform/widgets/qt/memo/text_store.h"
+#include "platform/widgets/memo/text_store.h"
 
 struct TEdit {
-  qsizetype pos = 0;
+  std::ptrdiff_t pos = 0;
   TTextPiece removed;
   TTextPiece inserted;
 };

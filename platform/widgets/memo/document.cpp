@@ -1,4 +1,4 @@
-#include "platform/widgets/qt/memo/document.h"
+#include "platform/widgets/memo/document.h"
 
 #include <string_view>
 
@@ -6,19 +6,15 @@
 
 namespace {
 
-std::u16string_view View(QStringView text) {
-  return {text.utf16(), static_cast<size_t>(text.size())};
-}
-
 // The text with every line break a plain "\n".
-QString WithPlainBreaks(QStringView text) {
-  QString out;
+std::u16string WithPlainBreaks(std::u16string_view text) {
+  std::u16string out;
   out.reserve(text.size());
   bool first = true;
-  ForEachLine(View(text), [&](std::u16string_view line) {
+  ForEachLine(text, [&](std::u16string_view line) {
     if (!first) out += u'\n';
     first = false;
-    out.append(QStringView(line.data(), static_cast<qsizetype>(line.size())));
+    out.append(line);
   });
   return out;
 }
@@ -30,11 +26,11 @@ TMemoDocument::~TMemoDocument() {
   Withdraw(*this);
 }
 
-QString TMemoDocument::SelectedText() const {
+std::u16string TMemoDocument::SelectedText() const {
   return Store().Mid(SelectionStart(), SelectionEnd() - SelectionStart());
 }
 
-void TMemoDocument::SetText(const QString& text) {
+void TMemoDocument::SetText(std::u16string_view text) {
   Settle();
   store_.Remove(0, store_.Length());
   store_.Insert(0, WithPlainBreaks(text));
@@ -47,7 +43,7 @@ void TMemoDocument::SetText(const QString& text) {
 
 void TMemoDocument::AppendLatin1Line(std::string_view line, TLineRoom& room) {
   Settle();
-  const qsizetype end = store_.Length();
+  const std::ptrdiff_t end = store_.Length();
   if (!pending_) StartAppending();
   store_.AppendLatin1Line(line);
   GrewFrom(end);
@@ -60,19 +56,19 @@ void TMemoDocument::AppendLatin1Line(std::string_view line, TLineRoom& room) {
 
 void TMemoDocument::CloseRoom() {
   TLineRoom& room = *room_;
-  const qsizetype written = room.next - room_start_;
+  const std::ptrdiff_t written = room.next - room_start_;
   room = TLineRoom();
   room_ = nullptr;
   if (written == 0) return;
-  const qsizetype end = store_.Length();
+  const std::ptrdiff_t end = store_.Length();
   store_.TakeLineRoom(written);
   GrewFrom(end);
 }
 
-void TMemoDocument::GrewFrom(qsizetype end) {
+void TMemoDocument::GrewFrom(std::ptrdiff_t end) {
   ++revision_;
   // A caret or anchor at the end stays at the end, as with any insertion at its place.
-  const qsizetype now = store_.Length();
+  const std::ptrdiff_t now = store_.Length();
   if (caret_ == end) caret_ = now;
   if (anchor_ == end) anchor_ = now;
 }
@@ -99,17 +95,17 @@ void TMemoDocument::Complete() {
     o->TextChanged(appended_from_, 0, store_.Length() - appended_from_);
 }
 
-void TMemoDocument::Select(qsizetype anchor, qsizetype caret) {
+void TMemoDocument::Select(std::ptrdiff_t anchor, std::ptrdiff_t caret) {
   Settle();
-  anchor_ = std::clamp<qsizetype>(anchor, 0, store_.Length());
-  caret_ = std::clamp<qsizetype>(caret, 0, store_.Length());
+  anchor_ = std::clamp<std::ptrdiff_t>(anchor, 0, store_.Length());
+  caret_ = std::clamp<std::ptrdiff_t>(caret, 0, store_.Length());
   wanted_x_ = -1;
   NotifyCaret();
 }
 
-void TMemoDocument::SetCaret(qsizetype pos, bool select) {
+void TMemoDocument::SetCaret(std::ptrdiff_t pos, bool select) {
   Settle();
-  caret_ = std::clamp<qsizetype>(pos, 0, store_.Length());
+  caret_ = std::clamp<std::ptrdiff_t>(pos, 0, store_.Length());
   if (!select) anchor_ = caret_;
   NotifyCaret();
 }
@@ -120,7 +116,7 @@ void TMemoDocument::NotifyCaret() {
 
 // The store changes, then everything that depends on it.
 template <class Change>
-void TMemoDocument::Apply(qsizetype pos, qsizetype removed, qsizetype inserted,
+void TMemoDocument::Apply(std::ptrdiff_t pos, std::ptrdiff_t removed, std::ptrdiff_t inserted,
                           const Change& change) {
   Flush();
   for (TMemoDocumentObserver* o : observers_) o->TextChanging(pos, removed);
@@ -132,25 +128,27 @@ void TMemoDocument::Apply(qsizetype pos, qsizetype removed, qsizetype inserted,
   NotifyCaret();
 }
 
-void TMemoDocument::Edit(qsizetype from, qsizetype to, QStringView text, TEditKind kind) {
+void TMemoDocument::Edit(std::ptrdiff_t from, std::ptrdiff_t to, std::u16string_view text,
+                         TEditKind kind) {
   Settle();
-  from = std::clamp<qsizetype>(from, 0, store_.Length());
-  to = std::clamp<qsizetype>(to, from, store_.Length());
+  from = std::clamp<std::ptrdiff_t>(from, 0, store_.Length());
+  to = std::clamp<std::ptrdiff_t>(to, from, store_.Length());
   // A long paste mostly has plain breaks already: then it is not copied.
-  QString converted;
-  const QStringView inserted =
-      HasOtherBreaks(View(text)) ? (converted = WithPlainBreaks(text)) : text;
-  if (from == to && inserted.isEmpty()) return;
+  std::u16string converted;
+  const std::u16string_view inserted =
+      HasOtherBreaks(text) ? (converted = WithPlainBreaks(text)) : text;
+  if (from == to && inserted.empty()) return;
+  const std::ptrdiff_t n = static_cast<std::ptrdiff_t>(inserted.size());
   // The step keeps the removed chunks themselves, and the inserted text as the store holds it.
   TTextPiece removed = store_.Piece(from, to - from);
-  Apply(from, to - from, inserted.size(), [&] {
+  Apply(from, to - from, n, [&] {
     store_.Remove(from, to - from);
     store_.Insert(from, inserted);
   });
-  history_.Record({from, std::move(removed), store_.Piece(from, inserted.size())}, kind);
+  history_.Record({from, std::move(removed), store_.Piece(from, n)}, kind);
 }
 
-void TMemoDocument::ReplaceSelection(QStringView text, TEditKind kind) {
+void TMemoDocument::ReplaceSelection(std::u16string_view text, TEditKind kind) {
   Edit(SelectionStart(), SelectionEnd(), text, kind);
 }
 

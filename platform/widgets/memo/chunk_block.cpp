@@ -1,6 +1,4 @@
-#include "platform/widgets/qt/memo/chunk_block.h"
-
-#include <sys/mman.h>
+#include "platform/widgets/memo/chunk_block.h"
 
 #include <algorithm>
 #include <array>
@@ -10,6 +8,8 @@
 #include <mutex>
 #include <new>
 #include <vector>
+
+#include "platform/os/memory_region.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/asan_interface.h>
@@ -44,39 +44,19 @@ struct TChunkBlock::Slot {
 
 namespace {
 
-void UnmapRegion(char* base) {
-  // The next mapping at this address may be anyone's.
-  Allow(base, kRegionBytes);
-  munmap(base, kRegionBytes);
-}
-
 struct Unmap {
-  void operator()(char* base) const { UnmapRegion(base); }
+  void operator()(char* base) const {
+    // The next mapping at this address may be anyone's.
+    Allow(base, kRegionBytes);
+    UnmapRegion(base, kRegionBytes);
+  }
 };
 using Mapping = std::unique_ptr<char, Unmap>;
 
-// kRegionBytes at a multiple of its size, so that huge pages can back all of it; unaligned when
-// the address space has no room for the alignment; null when it has none at all.
-Mapping MapRegion(bool huge) {
-  constexpr int kProt = PROT_READ | PROT_WRITE, kFlags = MAP_PRIVATE | MAP_ANONYMOUS;
-  void* wide = mmap(nullptr, 2 * kRegionBytes, kProt, kFlags, -1, 0);
-  char* base = nullptr;
-  if (wide != MAP_FAILED) {
-    char* start = static_cast<char*>(wide);
-    const uintptr_t at = reinterpret_cast<uintptr_t>(start);
-    base = start + (kRegionBytes - at % kRegionBytes) % kRegionBytes;
-    if (base > start) munmap(start, static_cast<size_t>(base - start));
-    const size_t after = static_cast<size_t>(start + 2 * kRegionBytes - base) - kRegionBytes;
-    if (after > 0) munmap(base + kRegionBytes, after);
-  } else {
-    void* exact = mmap(nullptr, kRegionBytes, kProt, kFlags, -1, 0);
-    if (exact == MAP_FAILED) return nullptr;
-    base = static_cast<char*>(exact);
-  }
-#ifdef MADV_HUGEPAGE
-  if (huge) madvise(base, kRegionBytes, MADV_HUGEPAGE);
-#endif
-  Forbid(base, kRegionBytes);
+// Null when the system gives no region.
+Mapping TakeRegion(bool huge) {
+  char* base = MapRegion(kRegionBytes, huge);
+  if (base != nullptr) Forbid(base, kRegionBytes);
   return Mapping(base);
 }
 
@@ -107,7 +87,7 @@ class Arena {
     const std::lock_guard lock(mutex_);
     if (open_.empty()) {
       // The first region takes pages as they are used; the rest hold a long list.
-      Mapping mapping = MapRegion(!regions_.empty());
+      Mapping mapping = TakeRegion(!regions_.empty());
       if (!mapping) throw std::bad_alloc();
       // Room in open_ for every region, so that giving a block back never allocates.
       open_.reserve(regions_.size() + 1);

@@ -1,4 +1,4 @@
-#include "platform/widgets/qt/memo/text_store.h"
+#include "platform/widgets/memo/text_store.h"
 
 #include <algorithm>
 
@@ -9,13 +9,14 @@ namespace {
 static_assert(kTextChunk == TChunkBlock::kBytes, "a full chunk's room is a block");
 
 // Parts of a piece up to this size run together, so that typing makes one part, not one a key.
-constexpr qsizetype kSmallPart = 1024;
+constexpr std::ptrdiff_t kSmallPart = 1024;
 
 }  // namespace
 
-TTextPiece::TTextPiece(QStringView text) {
-  for (qsizetype i = 0; i < text.size(); i += kTextChunk)
-    Add(TTextChunk(text.mid(i, std::min(kTextChunk, text.size() - i))));
+TTextPiece::TTextPiece(std::u16string_view text) {
+  const std::ptrdiff_t n = static_cast<std::ptrdiff_t>(text.size());
+  for (std::ptrdiff_t i = 0; i < n; i += kTextChunk)
+    Add(TTextChunk(text.substr(static_cast<size_t>(i), static_cast<size_t>(kTextChunk))));
 }
 
 void TTextPiece::Add(TTextChunk part) {
@@ -41,8 +42,8 @@ void TTextPiece::Prepend(const TTextPiece& other) {
   *this = std::move(all);
 }
 
-QString TTextPiece::Join() const {
-  QString all;
+std::u16string TTextPiece::Join() const {
+  std::u16string all;
   all.reserve(length_);
   for (const TTextChunk& p : parts_) p.AppendTo(all, 0, p.Size());
   return all;
@@ -55,7 +56,7 @@ bool TTextPiece::HasBreak() const {
 
 TTextStore::TTextStore() : chunks_(1), starts_(1, 0), breaks_before_(1, 0) {}
 
-size_t TTextStore::ChunkOf(qsizetype pos) const {
+size_t TTextStore::ChunkOf(std::ptrdiff_t pos) const {
   const auto it = std::upper_bound(starts_.begin(), starts_.end(), pos);
   size_t k = static_cast<size_t>(it - starts_.begin()) - 1;
   // A position at a chunk's end that is also the next chunk's start belongs to the next one,
@@ -74,23 +75,23 @@ void TTextStore::Reindex(size_t from) {
   breaks_ = breaks_before_.back() + chunks_.back().breaks;
 }
 
-QChar TTextStore::At(qsizetype pos) const {
+char16_t TTextStore::At(std::ptrdiff_t pos) const {
   const size_t k = ChunkOf(pos);
   return chunks_[k].text.At(pos - starts_[k]);
 }
 
-QString TTextStore::Mid(qsizetype pos, qsizetype n) const {
+std::u16string TTextStore::Mid(std::ptrdiff_t pos, std::ptrdiff_t n) const {
   return Piece(pos, n).Join();
 }
 
-TTextPiece TTextStore::Piece(qsizetype pos, qsizetype n) const {
+TTextPiece TTextStore::Piece(std::ptrdiff_t pos, std::ptrdiff_t n) const {
   TTextPiece piece;
-  pos = std::clamp<qsizetype>(pos, 0, length_);
-  n = std::clamp<qsizetype>(n, 0, length_ - pos);
+  pos = std::clamp<std::ptrdiff_t>(pos, 0, length_);
+  n = std::clamp<std::ptrdiff_t>(n, 0, length_ - pos);
   for (size_t k = ChunkOf(pos); n > 0 && k < chunks_.size(); ++k) {
     const TTextChunk& t = chunks_[k].text;
-    const qsizetype from = pos - starts_[k];
-    const qsizetype take = std::min(n, t.Size() - from);
+    const std::ptrdiff_t from = pos - starts_[k];
+    const std::ptrdiff_t take = std::min(n, t.Size() - from);
     piece.Add(t.Mid(from, take));
     pos += take;
     n -= take;
@@ -98,34 +99,34 @@ TTextPiece TTextStore::Piece(qsizetype pos, qsizetype n) const {
   return piece;
 }
 
-qsizetype TTextStore::AfterBreak(qsizetype n) const {
+std::ptrdiff_t TTextStore::AfterBreak(std::ptrdiff_t n) const {
   // The last chunk with fewer than n breaks before it holds the n-th.
   const auto it = std::lower_bound(breaks_before_.begin(), breaks_before_.end(), n);
   const size_t k = static_cast<size_t>(it - breaks_before_.begin()) - 1;
-  const qsizetype at = chunks_[k].text.AfterBreak(n - breaks_before_[k]);
+  const std::ptrdiff_t at = chunks_[k].text.AfterBreak(n - breaks_before_[k]);
   // Always found: the chunk's count says it holds that break.
   return at < 0 ? length_ : starts_[k] + at;
 }
 
-qsizetype TTextStore::LineStart(qsizetype line) const {
+std::ptrdiff_t TTextStore::LineStart(std::ptrdiff_t line) const {
   if (line <= 0) return 0;
   if (line > breaks_) return length_;
   return AfterBreak(line);
 }
 
-qsizetype TTextStore::LineOf(qsizetype pos) const {
-  pos = std::clamp<qsizetype>(pos, 0, length_);
+std::ptrdiff_t TTextStore::LineOf(std::ptrdiff_t pos) const {
+  pos = std::clamp<std::ptrdiff_t>(pos, 0, length_);
   const size_t k = ChunkOf(pos);
   return breaks_before_[k] + chunks_[k].text.Breaks(0, pos - starts_[k]);
 }
 
-qsizetype TTextStore::LineLength(qsizetype line) const {
-  const qsizetype start = LineStart(line);
-  const qsizetype end = line >= breaks_ ? length_ : LineStart(line + 1) - 1;
+std::ptrdiff_t TTextStore::LineLength(std::ptrdiff_t line) const {
+  const std::ptrdiff_t start = LineStart(line);
+  const std::ptrdiff_t end = line >= breaks_ ? length_ : LineStart(line + 1) - 1;
   return end - start;
 }
 
-QString TTextStore::Line(qsizetype line) const {
+std::u16string TTextStore::Line(std::ptrdiff_t line) const {
   return Mid(LineStart(line), LineLength(line));
 }
 
@@ -133,12 +134,12 @@ TTextStore::Chunk& TTextStore::NewChunkAt(size_t k) {
   return *chunks_.insert(chunks_.begin() + static_cast<std::ptrdiff_t>(k), Chunk{});
 }
 
-size_t TTextStore::Split(size_t k, qsizetype offset) {
+size_t TTextStore::Split(size_t k, std::ptrdiff_t offset) {
   TTextChunk& t = chunks_[k].text;
   if (offset >= t.Size()) return k + 1;
   TTextChunk tail = t.Mid(offset, t.Size() - offset);
   t.Truncate(offset);
-  const qsizetype tail_breaks = tail.Breaks();
+  const std::ptrdiff_t tail_breaks = tail.Breaks();
   chunks_[k].breaks -= tail_breaks;
   Chunk& c = NewChunkAt(k + 1);
   c.text = std::move(tail);
@@ -153,12 +154,12 @@ void TTextStore::DropEmpty(size_t from, size_t to) {
   if (chunks_.empty()) chunks_.emplace_back();
 }
 
-void TTextStore::Insert(qsizetype pos, QStringView text) {
-  if (text.isEmpty()) return;
-  pos = std::clamp<qsizetype>(pos, 0, length_);
+void TTextStore::Insert(std::ptrdiff_t pos, std::u16string_view text) {
+  if (text.empty()) return;
+  pos = std::clamp<std::ptrdiff_t>(pos, 0, length_);
   const size_t k = ChunkOf(pos);
   Chunk& c = chunks_[k];
-  if (c.text.Size() + text.size() <= 2 * kTextChunk) {
+  if (c.text.Size() + static_cast<std::ptrdiff_t>(text.size()) <= 2 * kTextChunk) {
     c.text.Insert(pos - starts_[k], text);
     c.breaks += TTextChunk(text).Breaks();
     Reindex(k);
@@ -169,13 +170,13 @@ void TTextStore::Insert(qsizetype pos, QStringView text) {
 
 // The chunk is cut at the insertion point; the piece's parts become chunks of their own, shared
 // with the piece, and the cut-off tail follows them.
-void TTextStore::Insert(qsizetype pos, const TTextPiece& piece) {
+void TTextStore::Insert(std::ptrdiff_t pos, const TTextPiece& piece) {
   if (piece.IsEmpty()) return;
-  pos = std::clamp<qsizetype>(pos, 0, length_);
+  pos = std::clamp<std::ptrdiff_t>(pos, 0, length_);
   if (piece.Length() <= kTextChunk) {
     const size_t k = ChunkOf(pos);
     if (chunks_[k].text.Size() + piece.Length() <= 2 * kTextChunk) {
-      Insert(pos, QStringView(piece.Join()));
+      Insert(pos, std::u16string_view(piece.Join()));
       return;
     }
   }
@@ -190,16 +191,16 @@ void TTextStore::Insert(qsizetype pos, const TTextPiece& piece) {
   Reindex(k == 0 ? 0 : k - 1);
 }
 
-void TTextStore::Remove(qsizetype pos, qsizetype n) {
-  pos = std::clamp<qsizetype>(pos, 0, length_);
-  n = std::clamp<qsizetype>(n, 0, length_ - pos);
+void TTextStore::Remove(std::ptrdiff_t pos, std::ptrdiff_t n) {
+  pos = std::clamp<std::ptrdiff_t>(pos, 0, length_);
+  n = std::clamp<std::ptrdiff_t>(n, 0, length_ - pos);
   if (n == 0) return;
   const size_t first = ChunkOf(pos);
   size_t k = first;
-  qsizetype from = pos - starts_[k];
+  std::ptrdiff_t from = pos - starts_[k];
   for (; n > 0; ++k, from = 0) {
     Chunk& c = chunks_[k];
-    const qsizetype take = std::min(n, c.text.Size() - from);
+    const std::ptrdiff_t take = std::min(n, c.text.Size() - from);
     if (from == 0 && take == c.text.Size()) {
       c.text = TTextChunk();
       c.breaks = 0;
@@ -213,7 +214,7 @@ void TTextStore::Remove(qsizetype pos, qsizetype n) {
   Reindex(std::min(first, chunks_.size() - 1));
 }
 
-TTextStore::Chunk& TTextStore::RoomAtEnd(qsizetype n) {
+TTextStore::Chunk& TTextStore::RoomAtEnd(std::ptrdiff_t n) {
   if (chunks_.back().text.Size() + n > kTextChunk && !chunks_.back().text.IsEmpty()) {
     NewChunkAt(chunks_.size());
     starts_.push_back(length_);
@@ -226,12 +227,12 @@ TTextStore::Chunk& TTextStore::RoomAtEnd(qsizetype n) {
 
 void TTextStore::AppendLatin1(std::string_view text) {
   if (text.empty()) return;
-  Chunk& c = RoomAtEnd(static_cast<qsizetype>(text.size()));
+  Chunk& c = RoomAtEnd(static_cast<std::ptrdiff_t>(text.size()));
   c.text.AppendLatin1(text);
-  const qsizetype b = static_cast<qsizetype>(std::count(text.begin(), text.end(), '\n'));
+  const std::ptrdiff_t b = static_cast<std::ptrdiff_t>(std::count(text.begin(), text.end(), '\n'));
   c.breaks += b;
   breaks_ += b;
-  length_ += static_cast<qsizetype>(text.size());
+  length_ += static_cast<std::ptrdiff_t>(text.size());
 }
 
 void TTextStore::AppendLatin1Line(std::string_view line) {
@@ -244,9 +245,9 @@ bool TTextStore::LastLineEmpty() const {
 }
 
 void TTextStore::AppendLineAndBreak(std::string_view line) {
-  const qsizetype n = static_cast<qsizetype>(line.size()) + 1;
+  const std::ptrdiff_t n = static_cast<std::ptrdiff_t>(line.size()) + 1;
   Chunk& c = RoomAtEnd(n);
-  const qsizetype b = c.text.AppendLatin1Line(line);
+  const std::ptrdiff_t b = c.text.AppendLatin1Line(line);
   c.breaks += b;
   breaks_ += b;
   length_ += n;
@@ -258,9 +259,9 @@ std::span<char> TTextStore::LineRoom() {
   return last.Room(kTextChunk);
 }
 
-void TTextStore::TakeLineRoom(qsizetype n) {
+void TTextStore::TakeLineRoom(std::ptrdiff_t n) {
   Chunk& c = chunks_.back();
-  const qsizetype b = c.text.TakeRoom(n);
+  const std::ptrdiff_t b = c.text.TakeRoom(n);
   c.breaks += b;
   breaks_ += b;
   length_ += n;

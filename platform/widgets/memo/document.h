@@ -3,25 +3,25 @@
 // the screen.
 #pragma once
 
-#include <QString>
-#include <QStringView>
-
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/widgets/deferred_work.h"
 #include "platform/widgets/line_room.h"
-#include "platform/widgets/qt/memo/edit_history.h"
-#include "platform/widgets/qt/memo/text_store.h"
+#include "platform/widgets/memo/edit_history.h"
+#include "platform/widgets/memo/text_store.h"
 
 class TMemoDocumentObserver {
  public:
   // [pos, pos + removed) is about to be replaced.
-  virtual void TextChanging(qsizetype pos, qsizetype removed) = 0;
+  virtual void TextChanging(std::ptrdiff_t pos, std::ptrdiff_t removed) = 0;
   // [pos, pos + inserted) is the new text where `removed` characters were.
-  virtual void TextChanged(qsizetype pos, qsizetype removed, qsizetype inserted) = 0;
+  virtual void TextChanged(std::ptrdiff_t pos, std::ptrdiff_t removed, std::ptrdiff_t inserted) = 0;
   // The whole text was set anew; the caret is at its start.
   virtual void TextReset() = 0;
   virtual void CaretChanged() = 0;
@@ -46,41 +46,41 @@ class TMemoDocument : private TDeferredWork {
     return store_;
   }
   // Grows with every change of the text, so that a copy of it can tell it is out of date.
-  quint64 Revision() const {
+  std::uint64_t Revision() const {
     Settle();
     return revision_;
   }
-  qsizetype Caret() const {
+  std::ptrdiff_t Caret() const {
     Settle();
     return caret_;
   }
-  qsizetype Anchor() const {
+  std::ptrdiff_t Anchor() const {
     Settle();
     return anchor_;
   }
-  qsizetype SelectionStart() const { return std::min(Anchor(), Caret()); }
-  qsizetype SelectionEnd() const { return std::max(Anchor(), Caret()); }
+  std::ptrdiff_t SelectionStart() const { return std::min(Anchor(), Caret()); }
+  std::ptrdiff_t SelectionEnd() const { return std::max(Anchor(), Caret()); }
   bool HasSelection() const { return Caret() != Anchor(); }
-  QString SelectedText() const;
+  std::u16string SelectedText() const;
   // The column Up and Down keep, -1 for the caret's own: every caret change but theirs forgets it.
-  qreal WantedX() const { return wanted_x_; }
-  void SetWantedX(qreal x) { wanted_x_ = x; }
+  double WantedX() const { return wanted_x_; }
+  void SetWantedX(double x) { wanted_x_ = x; }
 
   // A new text, with no history, the caret at its start.
-  void SetText(const QString& text);
+  void SetText(std::u16string_view text);
   // A new last line, at the very end of the text wherever the caret is, on a line of its own. It
   // is in the text at once; the observers hear of it once the command is done (see TDeferredWork).
   // Then `room` is opened after it where the store has room, for the lines that follow.
   void AppendLatin1Line(std::string_view line, TLineRoom& room);
 
   // Selects from `anchor` to `caret`.
-  void Select(qsizetype anchor, qsizetype caret);
+  void Select(std::ptrdiff_t anchor, std::ptrdiff_t caret);
   // The caret to `pos`; the anchor stays with `select`, else it follows.
-  void SetCaret(qsizetype pos, bool select);
+  void SetCaret(std::ptrdiff_t pos, bool select);
   // One step the user can undo: [from, to) becomes `text`, the caret stands after it.
-  void Edit(qsizetype from, qsizetype to, QStringView text, TEditKind kind);
+  void Edit(std::ptrdiff_t from, std::ptrdiff_t to, std::u16string_view text, TEditKind kind);
   // The selection becomes `text`.
-  void ReplaceSelection(QStringView text, TEditKind kind);
+  void ReplaceSelection(std::u16string_view text, TEditKind kind);
   bool CanUndo() const { return history_.CanUndo(); }
   bool CanRedo() const { return history_.CanRedo(); }
   void Undo();
@@ -94,7 +94,7 @@ class TMemoDocument : private TDeferredWork {
   // The lines written into the room become text, and the room closes.
   void CloseRoom();
   // Text was added at `end`, the end of the text until then.
-  void GrewFrom(qsizetype end);
+  void GrewFrom(std::ptrdiff_t end);
   // The first line appended since the observers last heard: they will hear once it is done.
   void StartAppending();
   void Complete() override;
@@ -102,17 +102,18 @@ class TMemoDocument : private TDeferredWork {
   void Flush();
   // `change` puts `inserted` characters in place of the `removed` ones at `pos`.
   template <class Change>
-  void Apply(qsizetype pos, qsizetype removed, qsizetype inserted, const Change& change);
+  void Apply(std::ptrdiff_t pos, std::ptrdiff_t removed, std::ptrdiff_t inserted,
+             const Change& change);
   void NotifyCaret();
 
   TTextStore store_;
   TEditHistory history_;
-  qsizetype caret_ = 0;
-  qsizetype anchor_ = 0;
-  qreal wanted_x_ = -1;
-  quint64 revision_ = 0;
+  std::ptrdiff_t caret_ = 0;
+  std::ptrdiff_t anchor_ = 0;
+  double wanted_x_ = -1;
+  std::uint64_t revision_ = 0;
   bool pending_ = false;
-  qsizetype appended_from_ = 0;
+  std::ptrdiff_t appended_from_ = 0;
   TLineRoom* room_ = nullptr;  // open, or null
   char* room_start_ = nullptr;
   std::vector<TMemoDocumentObserver*> observers_;
