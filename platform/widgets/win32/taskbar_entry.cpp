@@ -41,8 +41,10 @@ TTaskbarEntry::TTaskbarEntry(const std::string& title) {
                                       nullptr, nullptr, GetModuleHandleW(nullptr), this);
   if (window == nullptr) throw Exception("Error creating window");
   window_ = window;
-  SendMessageW(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(ProgramIcons().large));
+  // The small icon first: given the large one alone, the system makes a small one of its own from
+  // it (under Wine a scaled copy, a twentieth of the start-up), which the small one then replaces.
   SendMessageW(window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(ProgramIcons().small));
+  SendMessageW(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(ProgramIcons().large));
   const HMENU menu = GetSystemMenu(window, FALSE);
   for (const UINT command : {SC_MAXIMIZE, SC_SIZE, SC_MOVE})
     DeleteMenu(menu, command, MF_BYCOMMAND);
