@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/stream/component_stream.h"
+#include "platform/widgets/application.h"
 #include "platform/widgets/form_reader.h"
 #include "platform/widgets/win32/form.h"
 
@@ -42,7 +43,12 @@ struct TOrderCase {
   std::vector<std::string> walked;
 };
 
-class TabOrder : public testing::TestWithParam<TOrderCase> {};
+// The platform made ready as for the program: the system's push buttons in the visual style.
+class TabOrder : public testing::TestWithParam<TOrderCase> {
+ protected:
+  void SetUp() override { application.Initialize(); }
+  TApplication application;
+};
 
 TEST_P(TabOrder, ChildWindowsFollowTheTabOrder) {
   const TOrderCase& c = GetParam();
@@ -59,6 +65,12 @@ INSTANTIATE_TEST_SUITE_P(Orders, TabOrder,
                          testing::Values(TOrderCase{{0, 1, 2}, {"A", "B", "C"}},
                                          TOrderCase{{2, 1, 0}, {"C", "B", "A"}},
                                          TOrderCase{{2, 0, 1}, {"B", "C", "A"}},
-                                         TOrderCase{{0, 2, 1}, {"A", "C", "B"}}));
+                                         TOrderCase{{0, 2, 1}, {"A", "C", "B"}}),
+                         [](const testing::TestParamInfo<TOrderCase>& info) {
+                           std::string name = "TabOrders";
+                           for (const int order : info.param.tab_orders)
+                             name += std::to_string(order);
+                           return name;
+                         });
 
 }  // namespace
