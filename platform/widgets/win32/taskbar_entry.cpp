@@ -88,7 +88,7 @@ intptr_t TTaskbarEntry::Message(unsigned message, uintptr_t wparam, intptr_t, bo
       break;
     case WM_GETICON:
       // The class's icons, which the system shows, answered as the window's own: set by
-      // WM_SETICON they took about a millisecond each under Wine, a twentieth of the start-up.
+      // WM_SETICON they took about a millisecond each under Wine.
       if (wparam == ICON_BIG) return reinterpret_cast<intptr_t>(ProgramIcons().large);
       return reinterpret_cast<intptr_t>(ProgramIcons().small);
     case WM_SIZE:
