@@ -44,33 +44,23 @@ struct TOrderCase {
 };
 
 // The platform made ready as for the program: the system's push buttons in the visual style.
-class TabOrder : public testing::TestWithParam<TOrderCase> {
- protected:
-  void SetUp() override { application.Initialize(); }
+TEST(TabOrder, ChildWindowsFollowTheTabOrder) {
   TApplication application;
-};
-
-TEST_P(TabOrder, ChildWindowsFollowTheTabOrder) {
-  const TOrderCase& c = GetParam();
-  StreamComponent description{"TOrderForm", "OrderForm", {}, {}};
+  application.Initialize();
+  const TOrderCase cases[] = {{{0, 1, 2}, {"A", "B", "C"}},
+                              {{2, 1, 0}, {"C", "B", "A"}},
+                              {{2, 0, 1}, {"B", "C", "A"}},
+                              {{0, 2, 1}, {"A", "C", "B"}}};
   const char* names[] = {"A", "B", "C"};
-  for (int i = 0; i < 3; ++i)
-    description.children.push_back(Button(names[i], 50 * i, c.tab_orders[i]));
-  TForm form;
-  ApplyFormDescription(form, kClass, EncodeComponentStream(description));
-  EXPECT_EQ(ZOrder(form), c.walked);
+  for (const TOrderCase& c : cases) {
+    StreamComponent description{"TOrderForm", "OrderForm", {}, {}};
+    for (int i = 0; i < 3; ++i)
+      description.children.push_back(Button(names[i], 50 * i, c.tab_orders[i]));
+    TForm form;
+    ApplyFormDescription(form, kClass, EncodeComponentStream(description));
+    EXPECT_EQ(ZOrder(form), c.walked)
+        << "tab orders " << c.tab_orders[0] << c.tab_orders[1] << c.tab_orders[2];
+  }
 }
-
-INSTANTIATE_TEST_SUITE_P(Orders, TabOrder,
-                         testing::Values(TOrderCase{{0, 1, 2}, {"A", "B", "C"}},
-                                         TOrderCase{{2, 1, 0}, {"C", "B", "A"}},
-                                         TOrderCase{{2, 0, 1}, {"B", "C", "A"}},
-                                         TOrderCase{{0, 2, 1}, {"A", "C", "B"}}),
-                         [](const testing::TestParamInfo<TOrderCase>& info) {
-                           std::string name = "TabOrders";
-                           for (const int order : info.param.tab_orders)
-                             name += std::to_string(order);
-                           return name;
-                         });
 
 }  // namespace
