@@ -61,7 +61,8 @@ PlainWindow::PlainWindow() {
   metrics.cbSize = sizeof metrics;
   if (SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0))
     font_ = CreateFontIndirectW(&metrics.lfMessageFont);
-  Child(window_, font_, 0, L"BUTTON", L"Nakresli_graf", BS_PUSHBUTTON, 16, 8, 152, 25);
+  // chart's window opens with the focus on its first button, shown as the default one.
+  first_ = Child(window_, font_, 0, L"BUTTON", L"Nakresli_graf", BS_DEFPUSHBUTTON, 16, 8, 152, 25);
   Child(window_, font_, WS_EX_CLIENTEDGE, L"EDIT", L"Memo1",
         ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL, 16, 40, 176, 392);
   Child(window_, font_, 0, L"BUTTON", L"Button1", BS_PUSHBUTTON, 214, 9, 117, 24);
@@ -75,6 +76,7 @@ PlainWindow::~PlainWindow() {
 void PlainWindow::Show() {
   ShowWindow(window_, SW_SHOWNORMAL);
   SetForegroundWindow(window_);
+  SetFocus(first_);
   UpdateWindow(window_);
   PaintPending(window_);
 }

@@ -150,12 +150,17 @@ void TFormWindow::ApplyTabOrder() {
     if (c->TabOrder() >= 0 && NativeOf(*c).Handle() != nullptr) tab_stops_.push_back(c);
   std::stable_sort(tab_stops_.begin(), tab_stops_.end(),
                    [](TControl* a, TControl* b) { return a->TabOrder() < b->TabOrder(); });
-  // The dialog manager walks the child windows in their z-order.
+  // The dialog manager walks the child windows in their z-order. Windows made in tab order are
+  // in it already, and are left where they are.
+  const HWND window = static_cast<HWND>(window_);
   HWND after = HWND_TOP;
   for (TControl* c : tab_stops_) {
-    SetWindowPos(static_cast<HWND>(NativeOf(*c).Handle()), after, 0, 0, 0, 0,
-                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    after = static_cast<HWND>(NativeOf(*c).Handle());
+    const HWND control = static_cast<HWND>(NativeOf(*c).Handle());
+    const HWND next =
+        after == HWND_TOP ? GetWindow(window, GW_CHILD) : GetWindow(after, GW_HWNDNEXT);
+    if (next != control)
+      SetWindowPos(control, after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    after = control;
   }
 }
 

@@ -41,8 +41,6 @@ TTaskbarEntry::TTaskbarEntry(const std::string& title) {
                                       nullptr, nullptr, GetModuleHandleW(nullptr), this);
   if (window == nullptr) throw Exception("Error creating window");
   window_ = window;
-  SendMessageW(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(ProgramIcons().large));
-  SendMessageW(window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(ProgramIcons().small));
   const HMENU menu = GetSystemMenu(window, FALSE);
   for (const UINT command : {SC_MAXIMIZE, SC_SIZE, SC_MOVE})
     DeleteMenu(menu, command, MF_BYCOMMAND);
@@ -88,6 +86,11 @@ intptr_t TTaskbarEntry::Message(unsigned message, uintptr_t wparam, intptr_t, bo
           return 0;
       }
       break;
+    case WM_GETICON:
+      // The class's icons, which the system shows, answered as the window's own: set by
+      // WM_SETICON they took about a millisecond each under Wine.
+      if (wparam == ICON_BIG) return reinterpret_cast<intptr_t>(ProgramIcons().large);
+      return reinterpret_cast<intptr_t>(ProgramIcons().small);
     case WM_SIZE:
       // The owned windows go and come back with the entry, as the system does for an owner
       // minimised and restored.
