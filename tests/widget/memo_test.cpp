@@ -252,6 +252,82 @@ TEST_F(Memo, EditsGiveTheirText) {
   }
 }
 
+// A character outside the basic plane is two UTF-16 units: the caret never stands between them.
+TEST_F(Memo, ACharacterOutsideTheBasicPlaneMovesAsOne) {
+  const QString face = QString::fromUtf8("\U0001F600");
+  const QString start = "a" + face + "b\n" + face;
+  const struct {
+    const char* what;
+    qsizetype caret;  // where the steps begin
+    std::vector<Step> steps;
+    QString text;
+    qsizetype caret_after;
+    QString selected;
+  } cases[] = {
+      {"Right steps over it", 1, {K(Qt::Key_Right)}, start, 3, ""},
+      {"Left steps back over it", 3, {K(Qt::Key_Left)}, start, 1, ""},
+      {"Right at the end of the line", 3, {K(Qt::Key_Right), K(Qt::Key_Right)}, start, 5, ""},
+      {"Left onto the last line's end", 7, {K(Qt::Key_Left), K(Qt::Key_Left)}, start, 4, ""},
+      {"Backspace takes it whole", 3, {K(Qt::Key_Backspace)}, "ab\n" + face, 1, ""},
+      {"Backspace at the text's end", 7, {K(Qt::Key_Backspace)}, "a" + face + "b\n", 5, ""},
+      {"Delete takes it whole", 1, {K(Qt::Key_Delete)}, "ab\n" + face, 1, ""},
+      {"Shift+Right selects it whole", 1, {K(Qt::Key_Right, kShift)}, start, 3, face},
+      {"Shift+Left selects it whole", 3, {K(Qt::Key_Left, kShift)}, start, 1, face},
+      {"Shift+Left from the end", 7, {K(Qt::Key_Left, kShift)}, start, 5, face},
+      {"typing after it", 3, {T("x")}, "a" + face + "xb\n" + face, 4, ""},
+      {"Ctrl+Z brings back what Backspace took",
+       3,
+       {K(Qt::Key_Backspace), K(Qt::Key_Z, kCtrl)},
+       start,
+       3,
+       ""},
+  };
+  for (const auto& c : cases) {
+    memo_->Replace(0, memo_->Length(), start);
+    memo_->Select(c.caret, c.caret);
+    Do(c.steps);
+    EXPECT_EQ(memo_->Text(), c.text) << c.what;
+    EXPECT_EQ(memo_->CaretPosition(), c.caret_after) << c.what;
+    EXPECT_EQ(Selected(), c.selected) << c.what;
+  }
+  // A key that types it gives both halves at once.
+  memo_->Replace(0, memo_->Length(), u"ab");
+  memo_->Select(1, 1);
+  QKeyEvent typed(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, face);
+  QApplication::sendEvent(memo_, &typed);
+  EXPECT_EQ(memo_->Text(), "a" + face + "b");
+  EXPECT_EQ(memo_->CaretPosition(), 3);
+  // What assistive tools read as one character.
+  memo_->Replace(0, memo_->Length(), start);
+  QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(memo_)->textInterface();
+  const struct {
+    int offset;
+    QString at, before, after;
+  } pieces[] = {
+      {1, face, "a", "b"},
+      {2, face, "a", "b"},
+      {3, "b", face, "\n"},
+      {6, face, "\n", ""},
+  };
+  for (const auto& p : pieces) {
+    int from = 0, to = 0;
+    EXPECT_EQ(text->textAtOffset(p.offset, QAccessible::CharBoundary, &from, &to), p.at)
+        << "at " << p.offset;
+    EXPECT_EQ(text->textBeforeOffset(p.offset, QAccessible::CharBoundary, &from, &to), p.before)
+        << "before " << p.offset;
+    EXPECT_EQ(text->textAfterOffset(p.offset, QAccessible::CharBoundary, &from, &to), p.after)
+        << "after " << p.offset;
+  }
+  // A click in the middle of it puts the caret before or after it, never inside.
+  memo_->Replace(0, memo_->Length(), start);
+  QApplication::processEvents();
+  const QRect before = memo_->PositionRect(1), after = memo_->PositionRect(3);
+  for (int x = before.left(); x <= after.left(); ++x) {
+    QTest::mouseClick(memo_->viewport(), Qt::LeftButton, {}, QPoint(x, before.center().y()));
+    EXPECT_TRUE(memo_->CaretPosition() == 1 || memo_->CaretPosition() == 3) << x;
+  }
+}
+
 TEST_F(Memo, PastedLineBreaksBecomeLineBreaksOfTheBox) {
   Start({"x"});
   QGuiApplication::clipboard()->setText(QString::fromUtf8("a\r\nb\rc\u2029d\ne"));

@@ -163,9 +163,14 @@ class TMemoAccessible : public QAccessibleWidget,
     switch (type) {
       case QAccessible::CharBoundary: {
         if (pos >= store.Length()) return {pos, pos};
-        const bool pair = pos + 1 < store.Length() && store.At(pos).isHighSurrogate() &&
-                          store.At(pos + 1).isLowSurrogate();
-        return {pos, pos + (pair ? 2 : 1)};
+        // An offset in the middle of a pair of halves gives the whole character too.
+        const qsizetype from =
+            pos > 0 && store.At(pos).isLowSurrogate() && store.At(pos - 1).isHighSurrogate()
+                ? pos - 1
+                : pos;
+        const bool pair = from + 1 < store.Length() && store.At(from).isHighSurrogate() &&
+                          store.At(from + 1).isLowSurrogate();
+        return {from, from + (pair ? 2 : 1)};
       }
       case QAccessible::LineBoundary:
         return memo_.RowAt(pos);
