@@ -587,6 +587,34 @@ TEST_F(Memo, AccessibilityToolsReadAndEditTheText) {
   EXPECT_EQ(a->text(QAccessible::Value), "ab!\ncd") << "the value follows the text";
 }
 
+// However long the text grows, a tool's question for the value copies a screenful.
+TEST_F(Memo, TheAccessibleValueOfALongTextIsTheLinesInView) {
+  QAccessibleInterface* a = QAccessible::queryAccessibleInterface(memo_);
+  QString text;
+  for (int i = 0; text.size() <= 65536; ++i) text += QString::number(i) + '\n';
+  const QString one_more = text.chopped(1);
+  memo_->Replace(0, memo_->Length(), text.left(65536));
+  EXPECT_EQ(a->text(QAccessible::Value), text.left(65536)) << "up to the bound, the whole text";
+  memo_->Replace(0, memo_->Length(), text);
+  memo_->Select(0, 0);
+  QApplication::processEvents();
+  const QString top = a->text(QAccessible::Value);
+  EXPECT_TRUE(top.startsWith("0\n1\n2\n")) << top.left(20).toStdString();
+  EXPECT_LT(top.size(), 1000) << "a screenful";
+  const qsizetype last_line = memo_->LineCount() - 2;
+  EXPECT_FALSE(memo_->PositionRect(memo_->Store().LineStart(last_line + 1)).isValid());
+  Do({K(Qt::Key_End, kCtrl)});
+  QApplication::processEvents();
+  const QString bottom = a->text(QAccessible::Value);
+  EXPECT_TRUE(bottom.endsWith(memo_->Store().Line(last_line) + '\n')) << "it follows the view";
+  EXPECT_LT(bottom.size(), 1000);
+  Do({T("x")});
+  EXPECT_TRUE(a->text(QAccessible::Value).endsWith('x')) << "and the text";
+  QAccessibleTextInterface* t = a->textInterface();
+  EXPECT_EQ(t->characterCount(), text.size() + 1) << "the rest is there by offsets";
+  EXPECT_EQ(t->text(0, 6), "0\n1\n2\n");
+}
+
 // The pieces before and after the one at an offset: the word or the row next to it, across line
 // breaks.
 TEST_F(Memo, AccessibilityToolsReadThePiecesNextToAnOffset) {

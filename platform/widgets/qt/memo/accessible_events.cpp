@@ -3,8 +3,21 @@
 #include <QAccessible>
 #include <QWidget>
 
+#include <algorithm>
+
+#include "platform/widgets/memo/accessible_bounds.h"
+
+namespace {
+
+// At most the bound of what changed, from its start.
+qsizetype Told(qsizetype n) {
+  return std::min<qsizetype>(n, kAccessibleChangeText);
+}
+
+}  // namespace
+
 void TMemoAccessibleEvents::TextChanging(qsizetype pos, qsizetype removed) {
-  removed_ = QAccessible::isActive() ? document_.Store().Mid(pos, removed) : QString();
+  removed_ = QAccessible::isActive() ? document_.Store().Mid(pos, Told(removed)) : QString();
 }
 
 void TMemoAccessibleEvents::TextChanged(qsizetype pos, qsizetype, qsizetype inserted) {
@@ -17,7 +30,7 @@ void TMemoAccessibleEvents::TextChanged(qsizetype pos, qsizetype, qsizetype inse
   }
   if (inserted > 0) {
     QAccessibleTextInsertEvent added(&box_, static_cast<int>(pos),
-                                     document_.Store().Mid(pos, inserted));
+                                     document_.Store().Mid(pos, Told(inserted)));
     QAccessible::updateAccessibility(&added);
   }
 }
