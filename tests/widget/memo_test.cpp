@@ -344,6 +344,53 @@ TEST_F(Memo, CopiedTextStaysOnTheClipboardWhateverHappensLater) {
   EXPECT_TRUE(QGuiApplication::clipboard()->mimeData()->hasText());
 }
 
+// The box's own copy goes back in as the text it copied, whatever the box did since; once
+// another program has put its text on the clipboard, a paste gives that.
+TEST_F(Memo, APasteGivesTheTextOnTheClipboard) {
+  Start({"one", "two", "three"});
+  memo_->Select(4, 11);
+  Do({K(Qt::Key_C, kCtrl)});
+  memo_->Replace(4, 7, u"XYZ");
+  Do({K(Qt::Key_End, kCtrl), K(Qt::Key_V, kCtrl)});
+  EXPECT_EQ(memo_->Text(), "one\nXYZ\nthreetwo\nthr");
+  Do({T("!"), K(Qt::Key_Home, kCtrl), K(Qt::Key_Insert, kShift)});
+  EXPECT_EQ(memo_->Text(), "two\nthrone\nXYZ\nthreetwo\nthr!") << "the pasted text changed after";
+  Do({K(Qt::Key_Z, kCtrl)});
+  EXPECT_EQ(memo_->Text(), "one\nXYZ\nthreetwo\nthr!");
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "two\nthr");
+
+  // A copy across many of the store's chunks.
+  QString list;
+  for (int i = 0; i < 100000; ++i) list += QString::number(i) + '\n';
+  memo_->Replace(0, memo_->Length(), list);
+  Do({K(Qt::Key_A, kCtrl), K(Qt::Key_C, kCtrl), K(Qt::Key_Home, kCtrl), T("a"),
+      K(Qt::Key_End, kCtrl), K(Qt::Key_V, kCtrl)});
+  EXPECT_EQ(memo_->Length(), 2 * list.size() + 1);
+  EXPECT_TRUE(memo_->Text() == "a" + list + list) << "the copy, not the text as it is now";
+  EXPECT_EQ(memo_->CaretPosition(), memo_->Length());
+
+  const struct {
+    const char* what;
+    const char* other;  // the other program's text, or none
+    QString text;
+  } others[] = {
+      {"its text", "other\r\nprogram\r\n", "other\nprogram\n"},
+      {"something that is no text", nullptr, ""},
+  };
+  for (const auto& o : others) {
+    Start({"ab"});
+    Do({K(Qt::Key_A, kCtrl), K(Qt::Key_C, kCtrl), K(Qt::Key_End)});
+    auto* taken = new QMimeData;  // the clipboard owns it
+    if (o.other != nullptr)
+      taken->setText(o.other);
+    else
+      taken->setData("image/png", "\x89PNG");
+    QGuiApplication::clipboard()->setMimeData(taken);
+    Do({K(Qt::Key_V, kCtrl)});
+    EXPECT_EQ(memo_->Text(), "ab" + o.text) << o.what;
+  }
+}
+
 TEST_F(Memo, InputMethodsCommitText) {
   Start({"ab"});
   Do({K(Qt::Key_Right)});

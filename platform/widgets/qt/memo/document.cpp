@@ -133,21 +133,31 @@ void TMemoDocument::Apply(qsizetype pos, qsizetype removed, qsizetype inserted,
 }
 
 void TMemoDocument::Edit(qsizetype from, qsizetype to, QStringView text, TEditKind kind) {
-  Settle();
-  from = std::clamp<qsizetype>(from, 0, store_.Length());
-  to = std::clamp<qsizetype>(to, from, store_.Length());
   // A long paste mostly has plain breaks already: then it is not copied.
   QString converted;
   const QStringView inserted =
       HasOtherBreaks(View(text)) ? (converted = WithPlainBreaks(text)) : text;
-  if (from == to && inserted.isEmpty()) return;
+  Put(from, to, inserted, inserted.size(), kind);
+}
+
+void TMemoDocument::Edit(qsizetype from, qsizetype to, const TTextPiece& text, TEditKind kind) {
+  Put(from, to, text, text.Length(), kind);
+}
+
+template <class Text>
+void TMemoDocument::Put(qsizetype from, qsizetype to, const Text& text, qsizetype length,
+                        TEditKind kind) {
+  Settle();
+  from = std::clamp<qsizetype>(from, 0, store_.Length());
+  to = std::clamp<qsizetype>(to, from, store_.Length());
+  if (from == to && length == 0) return;
   // The step keeps the removed chunks themselves, and the inserted text as the store holds it.
   TTextPiece removed = store_.Piece(from, to - from);
-  Apply(from, to - from, inserted.size(), [&] {
+  Apply(from, to - from, length, [&] {
     store_.Remove(from, to - from);
-    store_.Insert(from, inserted);
+    store_.Insert(from, text);
   });
-  history_.Record({from, std::move(removed), store_.Piece(from, inserted.size())}, kind);
+  history_.Record({from, std::move(removed), store_.Piece(from, length)}, kind);
 }
 
 void TMemoDocument::ReplaceSelection(QStringView text, TEditKind kind) {

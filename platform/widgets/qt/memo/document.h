@@ -79,6 +79,9 @@ class TMemoDocument : private TDeferredWork {
   void SetCaret(qsizetype pos, bool select);
   // One step the user can undo: [from, to) becomes `text`, the caret stands after it.
   void Edit(qsizetype from, qsizetype to, QStringView text, TEditKind kind);
+  // The same with a piece of a box's store, whose breaks are plain: it goes in as the chunks it
+  // shares, without a copy.
+  void Edit(qsizetype from, qsizetype to, const TTextPiece& text, TEditKind kind);
   // The selection becomes `text`.
   void ReplaceSelection(QStringView text, TEditKind kind);
   bool CanUndo() const { return history_.CanUndo(); }
@@ -103,6 +106,9 @@ class TMemoDocument : private TDeferredWork {
   // `change` puts `inserted` characters in place of the `removed` ones at `pos`.
   template <class Change>
   void Apply(qsizetype pos, qsizetype removed, qsizetype inserted, const Change& change);
+  // [from, to) becomes `text` (plain breaks), `length` characters, as one step of the history.
+  template <class Text>
+  void Put(qsizetype from, qsizetype to, const Text& text, qsizetype length, TEditKind kind);
   void NotifyCaret();
 
   TTextStore store_;

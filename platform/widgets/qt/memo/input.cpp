@@ -188,6 +188,12 @@ void TMemoInput::Cut() {
 }
 
 void TMemoInput::Paste(bool from_selection_buffer) {
+  // The box's own copy is not written out as one long string to be read back in.
+  if (const TTextPiece* own = OwnClipboardPiece(from_selection_buffer)) {
+    if (!own->IsEmpty())
+      document_.Edit(document_.SelectionStart(), document_.SelectionEnd(), *own, TEditKind::Other);
+    return;
+  }
   const QString text = ClipboardText(from_selection_buffer);
   if (!text.isEmpty()) Type(text, TEditKind::Other);
 }
@@ -482,7 +488,7 @@ void TMemoInput::ContextMenu(const QContextMenuEvent& e) {
   menu.addSeparator();
   add(tr("Cu&t"), "edit-cut", QKeySequence::Cut, selected, [this] { Cut(); });
   add(tr("&Copy"), "edit-copy", QKeySequence::Copy, selected, [this] { Copy(false); });
-  add(tr("&Paste"), "edit-paste", QKeySequence::Paste, !ClipboardText(false).isEmpty(),
+  add(tr("&Paste"), "edit-paste", QKeySequence::Paste, ClipboardHasText(false),
       [this] { Paste(false); });
   add(tr("Delete"), "edit-delete", QKeySequence::UnknownKey, selected, remove);
   menu.addSeparator();
