@@ -27,6 +27,31 @@ copied() {
 }
 text_is() { copied "$1" "$2" ctrl+a ctrl+c; }
 
+# The box's frame: where a visual style is active (Wine's own "light" one is, in a fresh prefix)
+# the style's one-pixel border with the window's colour inside it, else the classic sunken edge;
+# two pixels each side either way, so that the client area is the box's 176 x 392 less them.
+frame=$(e2e_poll "$E2E_LIMIT" probe frame)
+e2e_expect "the frame takes two pixels each side" "$(sed -n 2,3p <<<"$frame" | paste -sd,)" \
+  "border 2 2 2 2,client 172 x 388"
+# The outer and inner pixels of the frame on the left, then at the top.
+frame_pixels() {
+  e2e_screenshot "$E2E_SHOT"
+  local at dx dy
+  for at in "16 200" "17 200" "100 40" "100 41"; do
+    read -r dx dy <<<"$at"
+    echo "$(e2e_pixel "$E2E_SHOT" $((X + dx)) $((Y + dy)))"
+  done | paste -sd' '
+}
+if [[ $(head -1 <<<"$frame") == themed ]]; then
+  ring="$(sed -n 's/^style border //p' <<<"$frame") $(probe colour 5)"
+  what="the style's border"
+else
+  ring="$(probe colour 16) $(probe colour 21)"
+  what="the classic sunken edge"
+fi
+e2e_poll_equal "$E2E_LIMIT" "$ring $ring" frame_pixels
+e2e_expect "$(head -1 <<<"$frame"): the frame is $what" "$E2E_LAST" "$ring $ring"
+
 e2e_click $((mx + 120)) $((my + 100))  # below the one line: the caret goes to its end
 text_is "the box starts with its one line" "Memo1"
 e2e_key a l p h a space b e t a

@@ -1,7 +1,9 @@
 #include "platform/widgets/win32/memo/memo.h"
 
 #include <windows.h>
-// after windows.h, which it needs
+// after windows.h, which they need
+#include <uxtheme.h>
+#include <vssym32.h>
 #include <windowsx.h>
 
 #include <algorithm>
@@ -97,6 +99,52 @@ class TPopupMenu {
  private:
   HMENU menu_;
 };
+
+// The visual style's data for an edit box, while a style is active; closed with it.
+class TEditTheme {
+ public:
+  explicit TEditTheme(HWND window)
+      : theme_(IsThemeActive() ? OpenThemeData(window, L"EDIT") : nullptr) {}
+  ~TEditTheme() {
+    if (theme_ != nullptr) CloseThemeData(theme_);
+  }
+  TEditTheme(const TEditTheme&) = delete;
+  TEditTheme& operator=(const TEditTheme&) = delete;
+  HTHEME Get() const { return theme_; }
+
+ private:
+  HTHEME theme_;
+};
+
+// The border as the visual style draws an edit box's, in the frame the sunken edge keeps (so the
+// client area is the same either way): its border part for a box without scroll bars where the
+// style has one, else the edit box's own part. False where no style is active: then the system
+// draws the classic sunken edge.
+bool PaintThemedBorder(HWND window, bool focused) {
+  const TEditTheme theme(window);
+  if (theme.Get() == nullptr) return false;
+  RECT outer{};
+  GetWindowRect(window, &outer);
+  POINT client_origin{0, 0};
+  ClientToScreen(window, &client_origin);
+  RECT inner{};
+  GetClientRect(window, &inner);
+  OffsetRect(&inner, client_origin.x - outer.left, client_origin.y - outer.top);
+  OffsetRect(&outer, -outer.left, -outer.top);
+  const bool enabled = IsWindowEnabled(window);
+  const bool border = IsThemePartDefined(theme.Get(), EP_EDITBORDER_NOSCROLL, 0);
+  const int part = border ? EP_EDITBORDER_NOSCROLL : EP_EDITTEXT;
+  int state = !enabled ? ETS_DISABLED : focused ? ETS_FOCUSED : ETS_NORMAL;
+  if (border) state = !enabled ? EPSN_DISABLED : focused ? EPSN_FOCUSED : EPSN_NORMAL;
+  const HDC dc = GetWindowDC(window);
+  if (dc == nullptr) return true;
+  ExcludeClipRect(dc, inner.left, inner.top, inner.right, inner.bottom);
+  if (IsThemeBackgroundPartiallyTransparent(theme.Get(), part, state))
+    FillRect(dc, &outer, GetSysColorBrush(COLOR_WINDOW));
+  DrawThemeBackground(theme.Get(), dc, part, state, &outer, nullptr);
+  ReleaseDC(window, dc);
+  return true;
+}
 
 // A device context of the window with the box's font, for measuring text.
 class TMeasure {
@@ -661,7 +709,15 @@ long long TMemoWindow::Message(TWindowHandle handle, unsigned message, unsigned 
       return 0;
     case WM_GETFONT:
       return reinterpret_cast<LRESULT>(font_);
+    case WM_NCPAINT:
+      if (PaintThemedBorder(window, focused_)) return 0;
+      return DefWindowProcW(window, message, wparam, lparam);
+    case WM_THEMECHANGED:
+      RedrawWindow(window, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
+      return 0;
     case WM_SETFOCUS:
+      // A style draws the border of the focused box in another colour.
+      RedrawWindow(window, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
       focused_ = true;
       CreateCaret(window, nullptr, 1, row_height_);
       PlaceCaret();
@@ -669,6 +725,7 @@ long long TMemoWindow::Message(TWindowHandle handle, unsigned message, unsigned 
       return 0;
     case WM_KILLFOCUS:
       focused_ = false;
+      RedrawWindow(window, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
       DestroyCaret();
       return 0;
     case WM_KEYDOWN:
