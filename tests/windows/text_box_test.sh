@@ -100,6 +100,24 @@ copied "a drag along the first line selects it" "alpha 1" ctrl+c
 drag $((mx + 170)) $((my + 6)) $((mx + 160)) $((my + 300))
 copied "a drag down past the text selects to its last line" '\r\n2\r\n3\r\n4' ctrl+c
 
+# A triple click selects the line with its break, and a drag after it goes by whole lines, keeping
+# the first. The rows' height is the caret's.
+e2e_click $((mx + 4)) $((my + 6))
+read -r _ _ _ _ row < <(e2e_poll "$E2E_LIMIT" probe caret)
+row_y() { echo $((my + 2 + $1 * row + row / 2)); }  # the middle of row N, from 0
+# triple LINE [TO_LINE]: a triple click on the row, held and dragged to the other one.
+triple() {
+  local to=${2:-$1}
+  xdotool mousemove $((mx + 4)) "$(row_y "$1")" click --repeat 2 --delay 100 1 mousedown 1 \
+    mousemove $((mx + 6)) "$(row_y "$1")" mousemove $((mx + 6)) "$(row_y "$to")" mouseup 1
+}
+for step in "0||alpha 1\r\n" "3||4" "0|2|alpha 1\r\n2\r\n3\r\n" "2|1|2\r\n3\r\n"; do
+  IFS='|' read -r from to expected <<<"$step"
+  # shellcheck disable=SC2086
+  triple $from $to
+  copied "a triple click on line $from${to:+, dragged to line $to}" "$expected" ctrl+c
+done
+
 # The selection in the system's highlight colour (COLOR_HIGHLIGHT).
 highlight=$(probe colour 13)
 # count_in X Y W H R,G,B: the pixels of that colour in that part of the last screenshot.

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -74,6 +75,13 @@ int Extent(HDC dc, std::wstring_view text) {
   SIZE size{};
   if (!text.empty()) GetTextExtentPoint32W(dc, text.data(), static_cast<int>(text.size()), &size);
   return size.cx;
+}
+
+// The line at `at` with its line break, as the next line starts after it; the last line to its
+// end.
+std::pair<TTextPlace, TTextPlace> LineAround(const TLineStore& lines, TTextPlace at) {
+  if (at.line + 1 < lines.Count()) return {{at.line, 0}, {at.line + 1, 0}};
+  return {{at.line, 0}, {at.line, lines.Line(at.line).size()}};
 }
 
 // How often a selection held beyond the box's top or bottom grows by a line.
@@ -540,12 +548,21 @@ void TMemoWindow::Character(wchar_t c) {
 void TMemoWindow::Press(int x, int y, bool words) {
   SetFocus(Window(window_));
   SetCapture(Window(window_));
+  const long now = GetMessageTime();
+  // A third press soon after a double click, within the double click's rectangle.
+  const bool line = !words && double_clicked_ &&
+                    static_cast<DWORD>(now - double_click_time_) <= GetDoubleClickTime() &&
+                    std::abs(x - double_click_x_) <= GetSystemMetrics(SM_CXDOUBLECLK) / 2 &&
+                    std::abs(y - double_click_y_) <= GetSystemMetrics(SM_CYDOUBLECLK) / 2;
+  double_clicked_ = words;
+  double_click_time_ = now, double_click_x_ = x, double_click_y_ = y;
   selecting_ = true;
   by_words_ = words;
+  by_lines_ = line;
   pointer_x_ = x, pointer_y_ = y;
   const TTextPlace place = PlaceAt(x, y);
-  if (words) {
-    word_ = WordAround(text_.Lines(), place);
+  if (words || line) {
+    word_ = line ? LineAround(text_.Lines(), place) : WordAround(text_.Lines(), place);
     text_.Select(word_.first, word_.second);
     wanted_x_ = -1;
     CaretMoved();
@@ -557,8 +574,9 @@ void TMemoWindow::Press(int x, int y, bool words) {
 void TMemoWindow::Drag(int x, int y) {
   pointer_x_ = x, pointer_y_ = y;
   const TTextPlace place = PlaceAt(x, y);
-  if (by_words_) {
-    const auto [from, to] = WordAround(text_.Lines(), place);
+  if (by_words_ || by_lines_) {
+    const auto [from, to] =
+        by_lines_ ? LineAround(text_.Lines(), place) : WordAround(text_.Lines(), place);
     if (place < word_.first)
       text_.Select(word_.second, from);
     else
