@@ -86,9 +86,10 @@ add_library(chart_widgets STATIC
 )
 # Assistive tools reach the controls through the system's Active Accessibility (oleacc) and COM.
 # Interface identifiers are the compiler's (__uuidof): oleacc's import library names IID_IAccessible
-# too, as an entry of the DLL, which is no identifier.
+# too, as an entry of the DLL, which is no identifier. The text box draws its border with the
+# visual style's parts (uxtheme).
 target_link_libraries(chart_widgets PUBLIC chart_stream chart_os chart_errors comctl32 gdi32
-                      oleacc ole32 oleaut32)
+                      oleacc ole32 oleaut32 uxtheme)
 
 add_subdirectory(barchart)
 add_library(chart_mainwindow STATIC mainwindow/form1.cpp mainwindow/form1_state.cpp)
