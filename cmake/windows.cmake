@@ -86,7 +86,8 @@ add_library(chart_widgets STATIC
 )
 # Assistive tools reach the controls through the system's Active Accessibility (oleacc) and COM.
 # Interface identifiers are the compiler's (__uuidof): oleacc's import library names IID_IAccessible
-# too, as an entry of the DLL, which is no identifier.
+# too, as an entry of the DLL, which is no identifier. The text box draws its border with the
+# visual style's parts (uxtheme).
 # Their DLLs are loaded at the first call into them, when a tool first asks, not with the program:
 # loading them, and the RPC and COM DLLs they bring, took a part of every start. The import
 # libraries that do so are made from the lists of what the program calls (cmake/delay_load).
@@ -105,7 +106,7 @@ foreach(dll oleacc ole32 oleaut32)
 endforeach()
 add_custom_target(chart_delay_load DEPENDS ${DELAY_LOAD_LIBS})
 target_link_libraries(chart_widgets PUBLIC chart_stream chart_os chart_errors comctl32 gdi32
-                      ${DELAY_LOAD_LIBS})
+                      uxtheme ${DELAY_LOAD_LIBS})
 add_dependencies(chart_widgets chart_delay_load)
 
 add_subdirectory(barchart)

@@ -12,6 +12,10 @@
                                  read from standard input the caret and selection events NAME sent
                                  since the mark before ("caret-moved OFFSET", "selection-changed"),
                                  one line, and then "mark"
+    atspi.py PID changes NAME    listens as events does, to the text changes of NAME: "insert" or
+                                 "delete", the offset, the length told, the length of the text the
+                                 event carries and that text (one longer than 200 characters by
+                                 its first 14 and "...")
 
 Each command looks once and fails (exit 1) when the program or the object is not there yet, so
 the caller polls for the state it needs.
@@ -71,7 +75,20 @@ def caret(node):
     return f"{text.caretOffset} {selection}"
 
 
-def listen(pid, name):
+def caret_event(event):
+    if event.type.startswith("object:text-caret-moved"):
+        return f"caret-moved {event.detail1}"
+    return "selection-changed"
+
+
+def change_event(event):
+    kind = event.type.split(":")[-1]
+    text = event.any_data or ""
+    shown = one_line(text) if len(text) <= 200 else one_line(text[:14]) + "..."
+    return f"{kind} {event.detail1} {event.detail2} {len(text)} {shown}".rstrip()
+
+
+def listen(pid, name, kinds, told):
     """The events of the object named `name`, between marks.
 
     A program sends its events and its answers to one listener in the order it makes them, so
@@ -85,18 +102,14 @@ def listen(pid, name):
                 return
         except Exception:  # gone while being read
             return
-        if event.type.startswith("object:text-caret-moved"):
-            heard.append(f"caret-moved {event.detail1}")
-        else:
-            heard.append("selection-changed")
+        heard.append(told(event))
 
     def handle_pending():
         context = GLib.MainContext.default()
         while context.pending():
             context.iteration(False)
 
-    pyatspi.Registry.registerEventListener(
-        on_event, "object:text-caret-moved", "object:text-selection-changed")
+    pyatspi.Registry.registerEventListener(on_event, *kinds)
     print("ready", flush=True)
     unread = b""
     while True:
@@ -125,7 +138,11 @@ def listen(pid, name):
 def main():
     pid, command = int(sys.argv[1]), sys.argv[2]
     if command == "events":
-        listen(pid, sys.argv[3])
+        listen(pid, sys.argv[3], ("object:text-caret-moved", "object:text-selection-changed"),
+               caret_event)
+        return
+    if command == "changes":
+        listen(pid, sys.argv[3], ("object:text-changed",), change_event)
         return
     app = program(pid)
     if command == "tree":

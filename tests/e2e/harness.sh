@@ -31,6 +31,7 @@ E2E_TMP=$(mktemp -d "/tmp/$CHART_E2E_MARK.XXXXXX")
 E2E_SHOT=$E2E_TMP/screen.png
 
 e2e_cleanup() {
+  e2e_stop_listening
   [[ -n $E2E_PID ]] && kill "$E2E_PID" 2>/dev/null
   [[ -n $E2E_WM_PID ]] && kill "$E2E_WM_PID" 2>/dev/null
   [[ -n $E2E_WESTON_PID ]] && kill "$E2E_WESTON_PID" 2>/dev/null
@@ -144,6 +145,37 @@ e2e_start_accessible_display() {
 # e2e_atspi COMMAND ARGS...: tests/e2e/atspi.py on the program last started.
 e2e_atspi() {
   /usr/bin/python3 "$E2E_DIR/atspi.py" "$E2E_PID" "$@"
+}
+
+# e2e_listen WHAT NAME: listens through AT-SPI, as `atspi.py events` (caret and selection) or
+# `atspi.py changes` (text changes) does, to the object NAME of the program last started. It reads
+# its marks from a fifo the test holds open and writes what it heard to a file: "ready", then per
+# mark a line of events and a line "mark". e2e_heard then sets HEARD to what was heard since the
+# mark before, comma-separated; e2e_stop_listening ends it.
+E2E_LISTENER=
+e2e_listen() {
+  E2E_MARKS=0
+  rm -f "$E2E_TMP/marks" "$E2E_TMP/heard"
+  mkfifo "$E2E_TMP/marks"
+  e2e_atspi "$1" "$2" <"$E2E_TMP/marks" >"$E2E_TMP/heard" 2>/dev/null &
+  E2E_LISTENER=$!
+  exec 7>"$E2E_TMP/marks"
+  e2e_wait_file "$E2E_TMP/heard" 1
+}
+
+e2e_heard() {
+  echo mark >&7
+  E2E_MARKS=$((E2E_MARKS + 1))
+  HEARD=
+  e2e_wait_file "$E2E_TMP/heard" $((1 + 2 * E2E_MARKS)) || return 1
+  HEARD=$(sed -n "$((2 * E2E_MARKS))p" "$E2E_TMP/heard")
+}
+
+e2e_stop_listening() {
+  [[ -z $E2E_LISTENER ]] && return 0
+  exec 7>&-
+  kill "$E2E_LISTENER" 2>/dev/null
+  E2E_LISTENER=
 }
 
 # A screen reader turns accessibility on for the session through the bus's IsEnabled, and Qt

@@ -11,6 +11,8 @@ values() { printf '%s\r\n' "$@" >"$E2E_SCRATCH/subor.txt"; }
 values 5 7 10
 
 tree() { e2e_atspi tree; }
+# heard_something: what the listener heard since the mark before, once it heard anything.
+heard_something() { e2e_heard && [[ -n $HEARD ]]; }
 # Role, name and description of the main window's controls, in their order.
 controls() { tree | awk -F'|' '$1 == 0 {top = $3} top == "Form1" && $1 == 1' | grep -E '^1\|(push button|text|image)\|' | cut -d'|' -f2- | paste -sd,; }
 with_image() { echo "push button|Nakresli_graf|,text|Memo1|,image|Image1|$1,push button|Button1|"; }
@@ -21,6 +23,32 @@ e2e_open "$1"
 e2e_poll_equal "$E2E_LIMIT" "$(with_image '')" controls
 e2e_expect "buttons named by their captions, text box and image by their names" "$E2E_LAST" \
   "$(with_image '')"
+
+# The text box tells of a change by what changed: a chart's lines, not the text before them; a
+# huge change by its first 65,536 characters.
+e2e_listen changes Memo1
+e2e_click $((X + 100)) $((Y + 420))  # into the text box, past its last line
+# The program learns that someone listens a little after the listener starts: until it has,
+# changes are heard of by nobody.
+typed_and_heard() {
+  e2e_key x BackSpace
+  e2e_poll_equal "$E2E_LIMIT" Memo1 e2e_atspi text Memo1 || return 1
+  e2e_heard && [[ $HEARD == *'insert 5 1 1 x,delete 5 1 1 x' ]]
+}
+e2e_poll "$E2E_LIMIT" typed_and_heard
+e2e_expect "the listener hears a key typed and taken back" "${HEARD##*insert 5 1 1 x,}" "delete 5 1 1 x"
+e2e_click $((X + 92)) $((Y + 20))
+e2e_poll_equal "$E2E_LIMIT" 'Memo1\n5\n7\n10\n' e2e_atspi text Memo1
+e2e_heard
+e2e_expect "a chart's lines are told as they were inserted" "$HEARD" 'insert 5 8 8 \n5\n7\n10\n'
+seq 100000 119999 | sed 's/$/\r/' >"$E2E_SCRATCH/subor.txt"
+e2e_click $((X + 92)) $((Y + 20))
+e2e_poll "$E2E_LIMIT" heard_something
+e2e_expect "140,000 characters listed are told by their first 65,536" "$HEARD" \
+  'insert 13 65536 65536 100000\n100001\n...'
+
+e2e_stop_listening
+values 5 7 10
 
 # Each step: the value file, the button to click, what the image is then described as.
 steps=("5 7 10|92|3 rectangles" "12 3 4 9|92|4 rectangles" "1|92|1 rectangle" "1 2|272|1 rectangle")

@@ -21,29 +21,7 @@ e2e_poll_equal "$E2E_LIMIT" Memo1 memo
 e2e_click $((X + 100)) $((Y + 420))  # into the text box, past its last line
 wait_caret "a click past the last line puts the caret at the end" "5 none"
 
-# The listener reads its marks from a fifo the test holds open, and writes what it heard to a file:
-# "ready", then per mark a line of events and a line "mark".
-listener=
-stop_listener() {
-  exec 7>&-
-  [[ -n $listener ]] && kill "$listener" 2>/dev/null
-  listener=
-}
-trap 'stop_listener; e2e_cleanup' EXIT
-mkfifo "$E2E_TMP/marks"
-e2e_atspi events Memo1 <"$E2E_TMP/marks" >"$E2E_TMP/events" 2>/dev/null &
-listener=$!
-exec 7>"$E2E_TMP/marks"
-e2e_wait_file "$E2E_TMP/events" 1
-marks=0
-# heard: sets HEARD to the events since the mark before, comma-separated.
-heard() {
-  echo mark >&7
-  marks=$((marks + 1))
-  HEARD=
-  e2e_wait_file "$E2E_TMP/events" $((1 + 2 * marks)) || return 1
-  HEARD=$(sed -n "$((2 * marks))p" "$E2E_TMP/events")
-}
+e2e_listen events Memo1
 # The program learns that someone listens a little after the listener starts: until it has, keys
 # are heard of by nobody.
 warm_up() {
@@ -51,7 +29,7 @@ warm_up() {
   e2e_poll_equal "$E2E_LIMIT" "4 none" caret || return 1
   e2e_key Right
   e2e_poll_equal "$E2E_LIMIT" "5 none" caret || return 1
-  heard && [[ $HEARD == *'caret-moved 5' ]]
+  e2e_heard && [[ $HEARD == *'caret-moved 5' ]]
 }
 e2e_poll "$E2E_LIMIT" warm_up
 e2e_expect "the listener hears the caret move" "${HEARD##*,}" "caret-moved 5"
@@ -77,11 +55,11 @@ for step in "${steps[@]}"; do
   # shellcheck disable=SC2086
   e2e_key $keys
   e2e_poll_equal "$E2E_LIMIT" "$state" caret
-  heard
+  e2e_heard
   e2e_expect "$keys: the caret and the selection" "$E2E_LAST" "$state"
   e2e_expect "$keys: the events heard" "$HEARD" "$events"
 done
-stop_listener
+e2e_stop_listening
 
 # Ctrl+K deletes to the end of the line, one step to undo; at the end of a line it does nothing.
 e2e_key Return x y z

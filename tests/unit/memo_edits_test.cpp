@@ -40,11 +40,11 @@ void Type(TMemoDocument& document, std::u16string_view keys) {
 }
 
 void Backspace(TMemoDocument& document) {
-  document.Edit(document.Caret() - 1, document.Caret(), {}, Kind::Deleting);
+  document.Edit(document.Caret() - 1, document.Caret(), u"", Kind::Deleting);
 }
 
 void Delete(TMemoDocument& document) {
-  document.Edit(document.Caret(), document.Caret() + 1, {}, Kind::Deleting);
+  document.Edit(document.Caret(), document.Caret() + 1, u"", Kind::Deleting);
 }
 
 // The room lives as long as the document, which opens it after the line.
@@ -98,19 +98,33 @@ TEST(MemoEdits, EditsReplaceTheRangeAndUndoAndRedoThem) {
       {"everything", numbers, {0, 0}, {2999, 4}, u"", {u""}, {0, 0}},
   };
   for (const EditCase& c : cases) {
-    TMemoDocument document;
-    document.SetText(Joined(c.before));
-    Select(document, c.from, c.to);
-    document.ReplaceSelection(c.text, Kind::Other);
-    EXPECT_EQ(All(document), c.after) << c.what;
-    EXPECT_EQ(CaretOf(document), c.caret) << c.what;
-    EXPECT_FALSE(document.HasSelection()) << c.what;
-    document.Undo();
-    EXPECT_EQ(All(document), c.before) << c.what << ", undone";
-    EXPECT_FALSE(document.CanUndo()) << c.what;
-    document.Redo();
-    EXPECT_EQ(All(document), c.after) << c.what << ", redone";
-    EXPECT_EQ(CaretOf(document), c.caret) << c.what << ", redone";
+    // The text as it comes, and where its breaks are plain, as a piece of another store (a box's
+    // own copy pasted).
+    const bool plain = c.text.find_first_of(u"\r\u2028\u2029") == std::u16string::npos;
+    for (const bool as_piece : {false, true}) {
+      if (as_piece && !plain) continue;
+      const std::string what = std::string(c.what) + (as_piece ? ", as a piece" : "");
+      TMemoDocument document;
+      document.SetText(Joined(c.before));
+      Select(document, c.from, c.to);
+      if (as_piece) {
+        TTextStore copy;
+        copy.Insert(0, c.text);
+        document.Edit(document.SelectionStart(), document.SelectionEnd(),
+                      copy.Piece(0, copy.Length()), Kind::Other);
+      } else {
+        document.ReplaceSelection(c.text, Kind::Other);
+      }
+      EXPECT_EQ(All(document), c.after) << what;
+      EXPECT_EQ(CaretOf(document), c.caret) << what;
+      EXPECT_FALSE(document.HasSelection()) << what;
+      document.Undo();
+      EXPECT_EQ(All(document), c.before) << what << ", undone";
+      EXPECT_FALSE(document.CanUndo()) << what;
+      document.Redo();
+      EXPECT_EQ(All(document), c.after) << what << ", redone";
+      EXPECT_EQ(CaretOf(document), c.caret) << what << ", redone";
+    }
   }
 }
 

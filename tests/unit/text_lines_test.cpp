@@ -208,7 +208,7 @@ TEST(TextLines, EveryChangeMovesTheRevisionAndReadingDoesNot) {
        }},
       {"a line replaced by the same text",
        [](TMemoDocument& d, TLineRoom&) { d.Edit(2, 3, u"b", TEditKind::Other); }},
-      {"a line removed", [](TMemoDocument& d, TLineRoom&) { d.Edit(2, 4, {}, TEditKind::Other); }},
+      {"a line removed", [](TMemoDocument& d, TLineRoom&) { d.Edit(2, 4, u"", TEditKind::Other); }},
       {"a new text", [](TMemoDocument& d, TLineRoom&) { d.SetText(u"a"); }},
       {"lines replaced by lines",
        [](TMemoDocument& d, TLineRoom&) { d.Edit(2, 3, u"b\nb", TEditKind::Other); }},

@@ -156,6 +156,27 @@ TEST_F(Memo, EditsGiveTheirText) {
        "\ncdab",
        5,
        ""},
+      {"Ctrl+Insert and Shift+Insert copy",
+       {"Memo1"},
+       {K(Qt::Key_A, kCtrl), K(Qt::Key_Insert, kCtrl), K(Qt::Key_End, kCtrl),
+        K(Qt::Key_Insert, kShift)},
+       "Memo1Memo1",
+       10,
+       ""},
+      {"Shift+Delete and Shift+Insert move text",
+       {"ab", "cd"},
+       {K(Qt::Key_End, kShift), K(Qt::Key_Delete, kShift), K(Qt::Key_End, kCtrl),
+        K(Qt::Key_Insert, kShift)},
+       "\ncdab",
+       5,
+       ""},
+      {"Shift+Delete without a selection deletes nothing",
+       {"ab"},
+       {K(Qt::Key_Delete, kShift)},
+       "ab",
+       0,
+       ""},
+      {"Insert alone types nothing", {"ab"}, {K(Qt::Key_Insert)}, "ab", 0, ""},
       {"Ctrl+Z takes back what was typed",
        {"Memo1"},
        {T("abc"), K(Qt::Key_Z, kCtrl)},
@@ -231,6 +252,82 @@ TEST_F(Memo, EditsGiveTheirText) {
   }
 }
 
+// A character outside the basic plane is two UTF-16 units: the caret never stands between them.
+TEST_F(Memo, ACharacterOutsideTheBasicPlaneMovesAsOne) {
+  const QString face = QString::fromUtf8("\U0001F600");
+  const QString start = "a" + face + "b\n" + face;
+  const struct {
+    const char* what;
+    qsizetype caret;  // where the steps begin
+    std::vector<Step> steps;
+    QString text;
+    qsizetype caret_after;
+    QString selected;
+  } cases[] = {
+      {"Right steps over it", 1, {K(Qt::Key_Right)}, start, 3, ""},
+      {"Left steps back over it", 3, {K(Qt::Key_Left)}, start, 1, ""},
+      {"Right at the end of the line", 3, {K(Qt::Key_Right), K(Qt::Key_Right)}, start, 5, ""},
+      {"Left onto the last line's end", 7, {K(Qt::Key_Left), K(Qt::Key_Left)}, start, 4, ""},
+      {"Backspace takes it whole", 3, {K(Qt::Key_Backspace)}, "ab\n" + face, 1, ""},
+      {"Backspace at the text's end", 7, {K(Qt::Key_Backspace)}, "a" + face + "b\n", 5, ""},
+      {"Delete takes it whole", 1, {K(Qt::Key_Delete)}, "ab\n" + face, 1, ""},
+      {"Shift+Right selects it whole", 1, {K(Qt::Key_Right, kShift)}, start, 3, face},
+      {"Shift+Left selects it whole", 3, {K(Qt::Key_Left, kShift)}, start, 1, face},
+      {"Shift+Left from the end", 7, {K(Qt::Key_Left, kShift)}, start, 5, face},
+      {"typing after it", 3, {T("x")}, "a" + face + "xb\n" + face, 4, ""},
+      {"Ctrl+Z brings back what Backspace took",
+       3,
+       {K(Qt::Key_Backspace), K(Qt::Key_Z, kCtrl)},
+       start,
+       3,
+       ""},
+  };
+  for (const auto& c : cases) {
+    memo_->Replace(0, memo_->Length(), start);
+    memo_->Select(c.caret, c.caret);
+    Do(c.steps);
+    EXPECT_EQ(memo_->Text(), c.text) << c.what;
+    EXPECT_EQ(memo_->CaretPosition(), c.caret_after) << c.what;
+    EXPECT_EQ(Selected(), c.selected) << c.what;
+  }
+  // A key that types it gives both halves at once.
+  memo_->Replace(0, memo_->Length(), u"ab");
+  memo_->Select(1, 1);
+  QKeyEvent typed(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, face);
+  QApplication::sendEvent(memo_, &typed);
+  EXPECT_EQ(memo_->Text(), "a" + face + "b");
+  EXPECT_EQ(memo_->CaretPosition(), 3);
+  // What assistive tools read as one character.
+  memo_->Replace(0, memo_->Length(), start);
+  QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(memo_)->textInterface();
+  const struct {
+    int offset;
+    QString at, before, after;
+  } pieces[] = {
+      {1, face, "a", "b"},
+      {2, face, "a", "b"},
+      {3, "b", face, "\n"},
+      {6, face, "\n", ""},
+  };
+  for (const auto& p : pieces) {
+    int from = 0, to = 0;
+    EXPECT_EQ(text->textAtOffset(p.offset, QAccessible::CharBoundary, &from, &to), p.at)
+        << "at " << p.offset;
+    EXPECT_EQ(text->textBeforeOffset(p.offset, QAccessible::CharBoundary, &from, &to), p.before)
+        << "before " << p.offset;
+    EXPECT_EQ(text->textAfterOffset(p.offset, QAccessible::CharBoundary, &from, &to), p.after)
+        << "after " << p.offset;
+  }
+  // A click in the middle of it puts the caret before or after it, never inside.
+  memo_->Replace(0, memo_->Length(), start);
+  QApplication::processEvents();
+  const QRect before = memo_->PositionRect(1), after = memo_->PositionRect(3);
+  for (int x = before.left(); x <= after.left(); ++x) {
+    QTest::mouseClick(memo_->viewport(), Qt::LeftButton, {}, QPoint(x, before.center().y()));
+    EXPECT_TRUE(memo_->CaretPosition() == 1 || memo_->CaretPosition() == 3) << x;
+  }
+}
+
 TEST_F(Memo, PastedLineBreaksBecomeLineBreaksOfTheBox) {
   Start({"x"});
   QGuiApplication::clipboard()->setText(QString::fromUtf8("a\r\nb\rc\u2029d\ne"));
@@ -245,6 +342,53 @@ TEST_F(Memo, CopiedTextStaysOnTheClipboardWhateverHappensLater) {
   EXPECT_EQ(memo_->Text(), "x");
   EXPECT_EQ(QGuiApplication::clipboard()->text(), "one\ntwo");
   EXPECT_TRUE(QGuiApplication::clipboard()->mimeData()->hasText());
+}
+
+// The box's own copy goes back in as the text it copied, whatever the box did since; once
+// another program has put its text on the clipboard, a paste gives that.
+TEST_F(Memo, APasteGivesTheTextOnTheClipboard) {
+  Start({"one", "two", "three"});
+  memo_->Select(4, 11);
+  Do({K(Qt::Key_C, kCtrl)});
+  memo_->Replace(4, 7, u"XYZ");
+  Do({K(Qt::Key_End, kCtrl), K(Qt::Key_V, kCtrl)});
+  EXPECT_EQ(memo_->Text(), "one\nXYZ\nthreetwo\nthr");
+  Do({T("!"), K(Qt::Key_Home, kCtrl), K(Qt::Key_Insert, kShift)});
+  EXPECT_EQ(memo_->Text(), "two\nthrone\nXYZ\nthreetwo\nthr!") << "the pasted text changed after";
+  Do({K(Qt::Key_Z, kCtrl)});
+  EXPECT_EQ(memo_->Text(), "one\nXYZ\nthreetwo\nthr!");
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "two\nthr");
+
+  // A copy across many of the store's chunks.
+  QString list;
+  for (int i = 0; i < 100000; ++i) list += QString::number(i) + '\n';
+  memo_->Replace(0, memo_->Length(), list);
+  Do({K(Qt::Key_A, kCtrl), K(Qt::Key_C, kCtrl), K(Qt::Key_Home, kCtrl), T("a"),
+      K(Qt::Key_End, kCtrl), K(Qt::Key_V, kCtrl)});
+  EXPECT_EQ(memo_->Length(), 2 * list.size() + 1);
+  EXPECT_TRUE(memo_->Text() == "a" + list + list) << "the copy, not the text as it is now";
+  EXPECT_EQ(memo_->CaretPosition(), memo_->Length());
+
+  const struct {
+    const char* what;
+    const char* other;  // the other program's text, or none
+    QString text;
+  } others[] = {
+      {"its text", "other\r\nprogram\r\n", "other\nprogram\n"},
+      {"something that is no text", nullptr, ""},
+  };
+  for (const auto& o : others) {
+    Start({"ab"});
+    Do({K(Qt::Key_A, kCtrl), K(Qt::Key_C, kCtrl), K(Qt::Key_End)});
+    auto* taken = new QMimeData;  // the clipboard owns it
+    if (o.other != nullptr)
+      taken->setText(o.other);
+    else
+      taken->setData("image/png", "\x89PNG");
+    QGuiApplication::clipboard()->setMimeData(taken);
+    Do({K(Qt::Key_V, kCtrl)});
+    EXPECT_EQ(memo_->Text(), "ab" + o.text) << o.what;
+  }
 }
 
 TEST_F(Memo, InputMethodsCommitText) {
@@ -488,6 +632,34 @@ TEST_F(Memo, AccessibilityToolsReadAndEditTheText) {
   edit->insertText(2, "!");
   EXPECT_EQ(memo_->Text(), "ab!\ncd");
   EXPECT_EQ(a->text(QAccessible::Value), "ab!\ncd") << "the value follows the text";
+}
+
+// However long the text grows, a tool's question for the value copies a screenful.
+TEST_F(Memo, TheAccessibleValueOfALongTextIsTheLinesInView) {
+  QAccessibleInterface* a = QAccessible::queryAccessibleInterface(memo_);
+  QString text;
+  for (int i = 0; text.size() <= 65536; ++i) text += QString::number(i) + '\n';
+  const QString one_more = text.chopped(1);
+  memo_->Replace(0, memo_->Length(), text.left(65536));
+  EXPECT_EQ(a->text(QAccessible::Value), text.left(65536)) << "up to the bound, the whole text";
+  memo_->Replace(0, memo_->Length(), text);
+  memo_->Select(0, 0);
+  QApplication::processEvents();
+  const QString top = a->text(QAccessible::Value);
+  EXPECT_TRUE(top.startsWith("0\n1\n2\n")) << top.left(20).toStdString();
+  EXPECT_LT(top.size(), 1000) << "a screenful";
+  const qsizetype last_line = memo_->LineCount() - 2;
+  EXPECT_FALSE(memo_->PositionRect(memo_->Store().LineStart(last_line + 1)).isValid());
+  Do({K(Qt::Key_End, kCtrl)});
+  QApplication::processEvents();
+  const QString bottom = a->text(QAccessible::Value);
+  EXPECT_TRUE(bottom.endsWith(QtLine(memo_->Store(), last_line) + '\n')) << "it follows the view";
+  EXPECT_LT(bottom.size(), 1000);
+  Do({T("x")});
+  EXPECT_TRUE(a->text(QAccessible::Value).endsWith('x')) << "and the text";
+  QAccessibleTextInterface* t = a->textInterface();
+  EXPECT_EQ(t->characterCount(), text.size() + 1) << "the rest is there by offsets";
+  EXPECT_EQ(t->text(0, 6), "0\n1\n2\n");
 }
 
 // The pieces before and after the one at an offset: the word or the row next to it, across line

@@ -27,6 +27,31 @@ copied() {
 }
 text_is() { copied "$1" "$2" ctrl+a ctrl+c; }
 
+# The box's frame: where a visual style is active (Wine's own "light" one is, in a fresh prefix)
+# the style's one-pixel border with the window's colour inside it, else the classic sunken edge;
+# two pixels each side either way, so that the client area is the box's 176 x 392 less them.
+frame=$(e2e_poll "$E2E_LIMIT" probe frame)
+e2e_expect "the frame takes two pixels each side" "$(sed -n 2,3p <<<"$frame" | paste -sd,)" \
+  "border 2 2 2 2,client 172 x 388"
+# The outer and inner pixels of the frame on the left, then at the top.
+frame_pixels() {
+  e2e_screenshot "$E2E_SHOT"
+  local at dx dy
+  for at in "16 200" "17 200" "100 40" "100 41"; do
+    read -r dx dy <<<"$at"
+    echo "$(e2e_pixel "$E2E_SHOT" $((X + dx)) $((Y + dy)))"
+  done | paste -sd' '
+}
+if [[ $(head -1 <<<"$frame") == themed ]]; then
+  ring="$(sed -n 's/^style border //p' <<<"$frame") $(probe colour 5)"
+  what="the style's border"
+else
+  ring="$(probe colour 16) $(probe colour 21)"
+  what="the classic sunken edge"
+fi
+e2e_poll_equal "$E2E_LIMIT" "$ring $ring" frame_pixels
+e2e_expect "$(head -1 <<<"$frame"): the frame is $what" "$E2E_LAST" "$ring $ring"
+
 e2e_click $((mx + 120)) $((my + 100))  # below the one line: the caret goes to its end
 text_is "the box starts with its one line" "Memo1"
 e2e_key a l p h a space b e t a
@@ -74,6 +99,24 @@ drag $((mx + 1)) $((my + 6)) $((mx + 170)) $((my + 6))
 copied "a drag along the first line selects it" "alpha 1" ctrl+c
 drag $((mx + 170)) $((my + 6)) $((mx + 160)) $((my + 300))
 copied "a drag down past the text selects to its last line" '\r\n2\r\n3\r\n4' ctrl+c
+
+# A triple click selects the line with its break, and a drag after it goes by whole lines, keeping
+# the first. The rows' height is the caret's.
+e2e_click $((mx + 4)) $((my + 6))
+read -r _ _ _ _ row < <(e2e_poll "$E2E_LIMIT" probe caret)
+row_y() { echo $((my + 2 + $1 * row + row / 2)); }  # the middle of row N, from 0
+# triple LINE [TO_LINE]: a triple click on the row, held and dragged to the other one.
+triple() {
+  local to=${2:-$1}
+  xdotool mousemove $((mx + 4)) "$(row_y "$1")" click --repeat 2 --delay 100 1 mousedown 1 \
+    mousemove $((mx + 6)) "$(row_y "$1")" mousemove $((mx + 6)) "$(row_y "$to")" mouseup 1
+}
+for step in "0||alpha 1\r\n" "3||4" "0|2|alpha 1\r\n2\r\n3\r\n" "2|1|2\r\n3\r\n"; do
+  IFS='|' read -r from to expected <<<"$step"
+  # shellcheck disable=SC2086
+  triple $from $to
+  copied "a triple click on line $from${to:+, dragged to line $to}" "$expected" ctrl+c
+done
 
 # The selection in the system's highlight colour (COLOR_HIGHLIGHT).
 highlight=$(probe colour 13)

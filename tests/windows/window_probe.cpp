@@ -29,6 +29,10 @@
 //                               area's place and size, then each child window's class, place in
 //                               the client area and size, in pixels of the screen
 //                               (exit 1 while there is no such window)
+//   window_probe frame          prints the frame of chart's text box: "themed" while a visual
+//                               style is active, else "classic"; the widths of its border left,
+//                               top, right and bottom; its client area's size (exit 1 while
+//                               there is no such box)
 //   window_probe caret          prints the caret of chart's text box, in the pixels of the
 //                               screen: its place in the box's client area and its size
 //                               (exit 1 while the box has no caret)
@@ -44,6 +48,8 @@
 // after windows.h, which they need
 #include <ole2.h>
 #include <oleacc.h>
+#include <uxtheme.h>
+#include <vssym32.h>
 
 #include <fcntl.h>
 #include <io.h>
@@ -606,6 +612,29 @@ int Layout() {
   return 0;
 }
 
+int Frame() {
+  const HWND form = ChartWindow();
+  const HWND memo = form != nullptr ? FindWindowExW(form, nullptr, L"TMemo", nullptr) : nullptr;
+  if (memo == nullptr || !IsWindowVisible(memo)) return 1;
+  RECT outer{}, client{};
+  GetWindowRect(memo, &outer);
+  GetClientRect(memo, &client);
+  POINT origin{0, 0};
+  ClientToScreen(memo, &origin);
+  std::printf("%s\nborder %ld %ld %ld %ld\nclient %ld x %ld\n",
+              IsThemeActive() ? "themed" : "classic", origin.x - outer.left, origin.y - outer.top,
+              outer.right - origin.x - client.right, outer.bottom - origin.y - client.bottom,
+              client.right, client.bottom);
+  // The colour the style gives an edit box's border, where it names one.
+  if (const HTHEME theme = OpenThemeData(memo, L"EDIT")) {
+    COLORREF c = 0;
+    if (SUCCEEDED(GetThemeColor(theme, EP_EDITTEXT, ETS_NORMAL, TMT_BORDERCOLOR, &c)))
+      std::printf("style border %d,%d,%d\n", GetRValue(c), GetGValue(c), GetBValue(c));
+    CloseThemeData(theme);
+  }
+  return 0;
+}
+
 int Caret() {
   SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
   const HWND form = ChartWindow();
@@ -672,12 +701,13 @@ int main(int argc, char** argv) {
   if (argc == 2 && std::string(argv[1]) == "events") return Events();
   if (argc == 2 && std::string(argv[1]) == "layout") return Layout();
   if (argc == 2 && std::string(argv[1]) == "caret") return Caret();
+  if (argc == 2 && std::string(argv[1]) == "frame") return Frame();
   if (argc == 4 && std::string(argv[1]) == "version") return Version(argv[2], argv[3]);
   std::fputs(
       "usage: window_probe dialog TITLE | buttons TITLE | hold PATH | taskbar TITLE | post TITLE "
       "CLASS COMMAND |\n"
       "       clipboard | put TEXT | menu | colour N | accessible | events | layout |\n"
-      "       caret | version FILE KEY\n",
+      "       caret | frame | version FILE KEY\n",
       stderr);
   return 2;
 }

@@ -130,22 +130,32 @@ void TMemoDocument::Apply(std::ptrdiff_t pos, std::ptrdiff_t removed, std::ptrdi
 
 void TMemoDocument::Edit(std::ptrdiff_t from, std::ptrdiff_t to, std::u16string_view text,
                          TEditKind kind) {
-  Settle();
-  from = std::clamp<std::ptrdiff_t>(from, 0, store_.Length());
-  to = std::clamp<std::ptrdiff_t>(to, from, store_.Length());
   // A long paste mostly has plain breaks already: then it is not copied.
   std::u16string converted;
   const std::u16string_view inserted =
       HasOtherBreaks(text) ? (converted = WithPlainBreaks(text)) : text;
-  if (from == to && inserted.empty()) return;
-  const std::ptrdiff_t n = static_cast<std::ptrdiff_t>(inserted.size());
+  Put(from, to, inserted, static_cast<std::ptrdiff_t>(inserted.size()), kind);
+}
+
+void TMemoDocument::Edit(std::ptrdiff_t from, std::ptrdiff_t to, const TTextPiece& text,
+                         TEditKind kind) {
+  Put(from, to, text, text.Length(), kind);
+}
+
+template <class Text>
+void TMemoDocument::Put(std::ptrdiff_t from, std::ptrdiff_t to, const Text& text,
+                        std::ptrdiff_t length, TEditKind kind) {
+  Settle();
+  from = std::clamp<std::ptrdiff_t>(from, 0, store_.Length());
+  to = std::clamp<std::ptrdiff_t>(to, from, store_.Length());
+  if (from == to && length == 0) return;
   // The step keeps the removed chunks themselves, and the inserted text as the store holds it.
   TTextPiece removed = store_.Piece(from, to - from);
-  Apply(from, to - from, n, [&] {
+  Apply(from, to - from, length, [&] {
     store_.Remove(from, to - from);
-    store_.Insert(from, inserted);
+    store_.Insert(from, text);
   });
-  history_.Record({from, std::move(removed), store_.Piece(from, n)}, kind);
+  history_.Record({from, std::move(removed), store_.Piece(from, length)}, kind);
 }
 
 void TMemoDocument::ReplaceSelection(std::u16string_view text, TEditKind kind) {

@@ -79,6 +79,9 @@ class TMemoDocument : private TDeferredWork {
   void SetCaret(std::ptrdiff_t pos, bool select);
   // One step the user can undo: [from, to) becomes `text`, the caret stands after it.
   void Edit(std::ptrdiff_t from, std::ptrdiff_t to, std::u16string_view text, TEditKind kind);
+  // The same with a piece of a box's store, whose breaks are plain: it goes in as the chunks it
+  // shares, without a copy.
+  void Edit(std::ptrdiff_t from, std::ptrdiff_t to, const TTextPiece& text, TEditKind kind);
   // The selection becomes `text`.
   void ReplaceSelection(std::u16string_view text, TEditKind kind);
   bool CanUndo() const { return history_.CanUndo(); }
@@ -104,6 +107,10 @@ class TMemoDocument : private TDeferredWork {
   template <class Change>
   void Apply(std::ptrdiff_t pos, std::ptrdiff_t removed, std::ptrdiff_t inserted,
              const Change& change);
+  // [from, to) becomes `text` (plain breaks), `length` characters, as one step of the history.
+  template <class Text>
+  void Put(std::ptrdiff_t from, std::ptrdiff_t to, const Text& text, std::ptrdiff_t length,
+           TEditKind kind);
   void NotifyCaret();
 
   TTextStore store_;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "platform/widgets/memo/accessible_bounds.h"
 #include "platform/widgets/qt/memo/memo.h"
 
 namespace {
@@ -29,15 +30,7 @@ class TMemoAccessible : public QAccessibleWidget,
   }
 
   QString text(QAccessible::Text t) const override {
-    // Made once per change of the text, not on every question.
-    if (t == QAccessible::Value) {
-      if (value_revision_ != memo_.Revision() || !value_made_) {
-        value_ = memo_.Text();
-        value_revision_ = memo_.Revision();
-        value_made_ = true;
-      }
-      return value_;
-    }
+    if (t == QAccessible::Value) return Value();
     QString s = QAccessibleWidget::text(t);
     // A text box has no caption, so its control name stands for one.
     if (t == QAccessible::Name && s.isEmpty()) s = memo_.objectName();
@@ -163,9 +156,14 @@ class TMemoAccessible : public QAccessibleWidget,
     switch (type) {
       case QAccessible::CharBoundary: {
         if (pos >= store.Length()) return {pos, pos};
-        const bool pair = pos + 1 < store.Length() && QChar::isHighSurrogate(store.At(pos)) &&
-                          QChar::isLowSurrogate(store.At(pos + 1));
-        return {pos, pos + (pair ? 2 : 1)};
+        // An offset in the middle of a pair of halves gives the whole character too.
+        const qsizetype from = pos > 0 && QChar::isLowSurrogate(store.At(pos)) &&
+                                       QChar::isHighSurrogate(store.At(pos - 1))
+                                   ? pos - 1
+                                   : pos;
+        const bool pair = from + 1 < store.Length() && QChar::isHighSurrogate(store.At(from)) &&
+                          QChar::isLowSurrogate(store.At(from + 1));
+        return {from, from + (pair ? 2 : 1)};
       }
       case QAccessible::LineBoundary:
         return memo_.RowAt(pos);
@@ -196,9 +194,34 @@ class TMemoAccessible : public QAccessibleWidget,
     return {line_start + found_start, line_start + found_end};
   }
 
+  // The whole text up to its bound, else the lines in view (memo/accessible_bounds.h); made
+  // again only after the text changed, or for a long text after the view moved.
+  const QString& Value() const {
+    const qsizetype length = memo_.Length();
+    const bool whole = length <= static_cast<qsizetype>(kAccessibleWholeText);
+    const TTextStore& store = memo_.Store();
+    const qsizetype top = whole ? 0 : store.LineOf(memo_.PositionAt(QPoint(0, 0)));
+    if (value_made_ && value_revision_ == memo_.Revision() && value_top_ == top) return value_;
+    if (whole) {
+      value_ = memo_.Text();
+    } else {
+      const QWidget* view = memo_.viewport();
+      const qsizetype last =
+          store.LineOf(memo_.PositionAt(QPoint(view->width() - 1, view->height() - 1)));
+      const qsizetype from = store.LineStart(top);
+      const qsizetype to = store.LineStart(last) + store.LineLength(last);
+      value_ = memo_.Mid(from, std::min<qsizetype>(to - from, kAccessibleWholeText));
+    }
+    value_revision_ = memo_.Revision();
+    value_top_ = top;
+    value_made_ = true;
+    return value_;
+  }
+
   TMemoWidget& memo_;
   mutable QString value_;
   mutable std::uint64_t value_revision_ = 0;
+  mutable qsizetype value_top_ = 0;
   mutable bool value_made_ = false;
 };
 

@@ -3,8 +3,21 @@
 #include <QAccessible>
 #include <QWidget>
 
+#include <algorithm>
+
+#include "platform/widgets/memo/accessible_bounds.h"
+
+namespace {
+
+// At most the bound of what changed, from its start.
+std::ptrdiff_t Told(std::ptrdiff_t n) {
+  return std::min<std::ptrdiff_t>(n, kAccessibleChangeText);
+}
+
+}  // namespace
+
 void TMemoAccessibleEvents::TextChanging(std::ptrdiff_t pos, std::ptrdiff_t removed) {
-  removed_ = QAccessible::isActive() ? QtMid(document_.Store(), pos, removed) : QString();
+  removed_ = QAccessible::isActive() ? QtMid(document_.Store(), pos, Told(removed)) : QString();
 }
 
 void TMemoAccessibleEvents::TextChanged(std::ptrdiff_t pos, std::ptrdiff_t,
@@ -18,7 +31,7 @@ void TMemoAccessibleEvents::TextChanged(std::ptrdiff_t pos, std::ptrdiff_t,
   }
   if (inserted > 0) {
     QAccessibleTextInsertEvent added(&box_, static_cast<int>(pos),
-                                     QtMid(document_.Store(), pos, inserted));
+                                     QtMid(document_.Store(), pos, Told(inserted)));
     QAccessible::updateAccessibility(&added);
   }
 }

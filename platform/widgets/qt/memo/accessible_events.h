@@ -1,5 +1,6 @@
 // What assistive tools are told while a text box changes: text removed and inserted, the caret
-// moved, the selection changed; each only when it did. Nothing is gathered while no tool listens.
+// moved, the selection changed; each only when it did. Nothing is gathered while no tool listens,
+// and an event carries only what changed, bounded (memo/accessible_bounds.h).
 #pragma once
 
 #include <QString>

@@ -40,3 +40,17 @@ QString ClipboardText(bool selection_buffer) {
   if (selection_buffer && !clipboard->supportsSelection()) return {};
   return clipboard->text(selection_buffer ? QClipboard::Selection : QClipboard::Clipboard);
 }
+
+const TTextPiece* OwnClipboardPiece(bool selection_buffer) {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  if (selection_buffer && !clipboard->supportsSelection()) return nullptr;
+  // Once another program takes the clipboard, Qt holds that program's data instead of ours.
+  const auto* own = dynamic_cast<const TClipboardText*>(
+      clipboard->mimeData(selection_buffer ? QClipboard::Selection : QClipboard::Clipboard));
+  return own != nullptr ? &own->Piece() : nullptr;
+}
+
+bool ClipboardHasText(bool selection_buffer) {
+  if (const TTextPiece* own = OwnClipboardPiece(selection_buffer)) return !own->IsEmpty();
+  return !ClipboardText(selection_buffer).isEmpty();
+}

@@ -9,6 +9,8 @@ class TClipboardText : public QMimeData {
  public:
   explicit TClipboardText(TTextPiece text) : text_(std::move(text)) {}
 
+  const TTextPiece& Piece() const { return text_; }
+
   QStringList formats() const override;
   bool hasFormat(const QString& mime_type) const override;
 
@@ -25,3 +27,8 @@ class TClipboardText : public QMimeData {
 void CopyToClipboard(const TTextStore& store, qsizetype pos, qsizetype n, bool selection_buffer);
 // The clipboard's text, or the selection buffer's; empty where there is none.
 QString ClipboardText(bool selection_buffer);
+// What a box of this program put on the clipboard, or in the selection buffer, while it is still
+// there (no other program has taken it since); else null. A paste of it shares its chunks.
+const TTextPiece* OwnClipboardPiece(bool selection_buffer);
+// Whether a paste would put anything in, without writing out the box's own copy.
+bool ClipboardHasText(bool selection_buffer);

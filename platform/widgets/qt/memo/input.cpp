@@ -168,7 +168,7 @@ void TMemoInput::DeleteBy(const TCaretMove& move) {
   }
   // A run of Backspaces or Deletes is one step to undo; a word or a line deleted is one.
   const bool by_char = move.kind == TMoveKind::PrevChar || move.kind == TMoveKind::NextChar;
-  document_.Edit(std::min(caret, to), std::max(caret, to), {},
+  document_.Edit(std::min(caret, to), std::max(caret, to), u"",
                  by_char ? TEditKind::Deleting : TEditKind::Other);
 }
 
@@ -189,6 +189,12 @@ void TMemoInput::Cut() {
 }
 
 void TMemoInput::Paste(bool from_selection_buffer) {
+  // The box's own copy is not written out as one long string to be read back in.
+  if (const TTextPiece* own = OwnClipboardPiece(from_selection_buffer)) {
+    if (!own->IsEmpty())
+      document_.Edit(document_.SelectionStart(), document_.SelectionEnd(), *own, TEditKind::Other);
+    return;
+  }
   const QString text = ClipboardText(from_selection_buffer);
   if (!text.isEmpty()) Type(text, TEditKind::Other);
 }
@@ -345,7 +351,7 @@ void TMemoInput::StartDrag() {
   if (!box) return;
   // Moved to another place: it leaves the box, unless the box has changed meanwhile.
   if (done == Qt::MoveAction && !dropped_here_ && document_.Revision() == revision)
-    document_.Edit(from, to, {}, TEditKind::Other);
+    document_.Edit(from, to, u"", TEditKind::Other);
 }
 
 int TMemoInput::DragScrollDirection(QPoint point) const {
@@ -484,7 +490,7 @@ void TMemoInput::ContextMenu(const QContextMenuEvent& e) {
   menu.addSeparator();
   add(tr("Cu&t"), "edit-cut", QKeySequence::Cut, selected, [this] { Cut(); });
   add(tr("&Copy"), "edit-copy", QKeySequence::Copy, selected, [this] { Copy(false); });
-  add(tr("&Paste"), "edit-paste", QKeySequence::Paste, !ClipboardText(false).isEmpty(),
+  add(tr("&Paste"), "edit-paste", QKeySequence::Paste, ClipboardHasText(false),
       [this] { Paste(false); });
   add(tr("Delete"), "edit-delete", QKeySequence::UnknownKey, selected, remove);
   menu.addSeparator();

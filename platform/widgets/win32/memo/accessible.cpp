@@ -3,15 +3,14 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/widgets/memo/accessible_bounds.h"
 #include "platform/widgets/win32/accessible_object.h"
 #include "platform/widgets/win32/control.h"
 
 namespace {
 
-// Up to this many characters the value is the whole text; a longer one is given as the lines in
-// view, which follow the caret: a reader gets what is shown around it, and no tool's question
-// copies millions of lines.
-constexpr size_t kWholeText = 65536;
+// A reader gets what is shown around the caret, and no tool's question copies millions of lines.
+constexpr size_t kWholeText = kAccessibleWholeText;
 
 // Lines [from, to) of `store` joined by CR LF, as the system's edit box gives its text, up to
 // `limit` characters; false when they did not all fit.

@@ -1,11 +1,14 @@
 #include "platform/widgets/win32/memo/memo.h"
 
 #include <windows.h>
-// after windows.h, which it needs
+// after windows.h, which they need
+#include <uxtheme.h>
+#include <vssym32.h>
 #include <windowsx.h>
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -73,6 +76,13 @@ int Extent(HDC dc, std::wstring_view text) {
   return size.cx;
 }
 
+// The line at `at` with its line break, as the next line starts after it; the last line to its
+// end.
+std::pair<TTextPlace, TTextPlace> LineAround(const TMemoPlaces& lines, TTextPlace at) {
+  if (at.line + 1 < lines.Count()) return {{at.line, 0}, {at.line + 1, 0}};
+  return {{at.line, 0}, {at.line, lines.LineLength(at.line)}};
+}
+
 // How often a selection held beyond the box's top or bottom grows by a line.
 constexpr UINT kAutoScrollMs = 50;
 constexpr UINT_PTR kAutoScrollTimer = 1;
@@ -96,6 +106,52 @@ class TPopupMenu {
  private:
   HMENU menu_;
 };
+
+// The visual style's data for an edit box, while a style is active; closed with it.
+class TEditTheme {
+ public:
+  explicit TEditTheme(HWND window)
+      : theme_(IsThemeActive() ? OpenThemeData(window, L"EDIT") : nullptr) {}
+  ~TEditTheme() {
+    if (theme_ != nullptr) CloseThemeData(theme_);
+  }
+  TEditTheme(const TEditTheme&) = delete;
+  TEditTheme& operator=(const TEditTheme&) = delete;
+  HTHEME Get() const { return theme_; }
+
+ private:
+  HTHEME theme_;
+};
+
+// The border as the visual style draws an edit box's, in the frame the sunken edge keeps (so the
+// client area is the same either way): its border part for a box without scroll bars where the
+// style has one, else the edit box's own part. False where no style is active: then the system
+// draws the classic sunken edge.
+bool PaintThemedBorder(HWND window, bool focused) {
+  const TEditTheme theme(window);
+  if (theme.Get() == nullptr) return false;
+  RECT outer{};
+  GetWindowRect(window, &outer);
+  POINT client_origin{0, 0};
+  ClientToScreen(window, &client_origin);
+  RECT inner{};
+  GetClientRect(window, &inner);
+  OffsetRect(&inner, client_origin.x - outer.left, client_origin.y - outer.top);
+  OffsetRect(&outer, -outer.left, -outer.top);
+  const bool enabled = IsWindowEnabled(window);
+  const bool border = IsThemePartDefined(theme.Get(), EP_EDITBORDER_NOSCROLL, 0);
+  const int part = border ? EP_EDITBORDER_NOSCROLL : EP_EDITTEXT;
+  int state = !enabled ? ETS_DISABLED : focused ? ETS_FOCUSED : ETS_NORMAL;
+  if (border) state = !enabled ? EPSN_DISABLED : focused ? EPSN_FOCUSED : EPSN_NORMAL;
+  const HDC dc = GetWindowDC(window);
+  if (dc == nullptr) return true;
+  ExcludeClipRect(dc, inner.left, inner.top, inner.right, inner.bottom);
+  if (IsThemeBackgroundPartiallyTransparent(theme.Get(), part, state))
+    FillRect(dc, &outer, GetSysColorBrush(COLOR_WINDOW));
+  DrawThemeBackground(theme.Get(), dc, part, state, &outer, nullptr);
+  ReleaseDC(window, dc);
+  return true;
+}
 
 // A device context of the window with the box's font, for measuring text.
 class TMeasure {
@@ -490,12 +546,21 @@ void TMemoWindow::Character(wchar_t c) {
 void TMemoWindow::Press(int x, int y, bool words) {
   SetFocus(Window(window_));
   SetCapture(Window(window_));
+  const long now = GetMessageTime();
+  // A third press soon after a double click, within the double click's rectangle.
+  const bool line = !words && double_clicked_ &&
+                    static_cast<DWORD>(now - double_click_time_) <= GetDoubleClickTime() &&
+                    std::abs(x - double_click_x_) <= GetSystemMetrics(SM_CXDOUBLECLK) / 2 &&
+                    std::abs(y - double_click_y_) <= GetSystemMetrics(SM_CYDOUBLECLK) / 2;
+  double_clicked_ = words;
+  double_click_time_ = now, double_click_x_ = x, double_click_y_ = y;
   selecting_ = true;
   by_words_ = words;
+  by_lines_ = line;
   pointer_x_ = x, pointer_y_ = y;
   const TTextPlace place = PlaceAt(x, y);
-  if (words) {
-    word_ = WordAround(text_, place);
+  if (words || line) {
+    word_ = line ? LineAround(text_, place) : WordAround(text_, place);
     text_.Select(word_.first, word_.second);
     wanted_x_ = -1;
     CaretMoved();
@@ -507,8 +572,8 @@ void TMemoWindow::Press(int x, int y, bool words) {
 void TMemoWindow::Drag(int x, int y) {
   pointer_x_ = x, pointer_y_ = y;
   const TTextPlace place = PlaceAt(x, y);
-  if (by_words_) {
-    const auto [from, to] = WordAround(text_, place);
+  if (by_words_ || by_lines_) {
+    const auto [from, to] = by_lines_ ? LineAround(text_, place) : WordAround(text_, place);
     if (place < word_.first)
       text_.Select(word_.second, from);
     else
@@ -659,7 +724,15 @@ long long TMemoWindow::Message(TWindowHandle handle, unsigned message, unsigned 
       return 0;
     case WM_GETFONT:
       return reinterpret_cast<LRESULT>(font_);
+    case WM_NCPAINT:
+      if (PaintThemedBorder(window, focused_)) return 0;
+      return DefWindowProcW(window, message, wparam, lparam);
+    case WM_THEMECHANGED:
+      RedrawWindow(window, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
+      return 0;
     case WM_SETFOCUS:
+      // A style draws the border of the focused box in another colour.
+      RedrawWindow(window, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
       focused_ = true;
       CreateCaret(window, nullptr, 1, row_height_);
       PlaceCaret();
@@ -667,6 +740,7 @@ long long TMemoWindow::Message(TWindowHandle handle, unsigned message, unsigned 
       return 0;
     case WM_KILLFOCUS:
       focused_ = false;
+      RedrawWindow(window, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
       DestroyCaret();
       return 0;
     case WM_KEYDOWN:

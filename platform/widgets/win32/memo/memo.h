@@ -116,11 +116,17 @@ class TMemoWindow : public TWindowControl<TMemo>, public TMemoView, private TDef
   int wanted_x_ = -1;  // where Up and Down keep the caret, -1 for where it stands
   bool focused_ = false;
   bool deferred_ = false;  // registered as deferred work
-  // A drag with the button held selects, by words after a double click, keeping the first word.
+  // A drag with the button held selects, by words after a double click or by lines after a
+  // triple click, keeping the first word or line.
   bool selecting_ = false;
   bool by_words_ = false;
+  bool by_lines_ = false;
   std::pair<TTextPlace, TTextPlace> word_;
   int pointer_x_ = 0, pointer_y_ = 0;  // last seen while selecting
+  // The last double click, where a third press soon after selects the line.
+  bool double_clicked_ = false;
+  long double_click_time_ = 0;
+  int double_click_x_ = 0, double_click_y_ = 0;
   // Last, so that it lets go of the box first.
   TMemoAccessible accessible_{*this, *this};
 };
