@@ -86,11 +86,11 @@ add_library(chart_widgets STATIC
 )
 # Assistive tools reach the controls through the system's Active Accessibility (oleacc) and COM.
 # Interface identifiers are the compiler's (__uuidof): oleacc's import library names IID_IAccessible
-# too, as an entry of the DLL, which is no identifier. The text box draws its border with the
-# visual style's parts (uxtheme).
+# too, as an entry of the DLL, which is no identifier.
 # Their DLLs are loaded at the first call into them, when a tool first asks, not with the program:
 # loading them, and the RPC and COM DLLs they bring, took a part of every start. The import
 # libraries that do so are made from the lists of what the program calls (cmake/delay_load).
+# The text box draws its border with the visual style's parts (uxtheme).
 set(DELAY_LOAD_DIR ${PROJECT_BINARY_DIR}/delay_load)
 set(DELAY_LOAD_LIBS "")
 foreach(dll oleacc ole32 oleaut32)
