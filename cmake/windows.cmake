@@ -87,27 +87,11 @@ add_library(chart_widgets STATIC
 # Assistive tools reach the controls through the system's Active Accessibility (oleacc) and COM.
 # Interface identifiers are the compiler's (__uuidof): oleacc's import library names IID_IAccessible
 # too, as an entry of the DLL, which is no identifier.
-# Their DLLs are loaded at the first call into them, when a tool first asks, not with the program:
-# loading them, and the RPC and COM DLLs they bring, took a part of every start. The import
-# libraries that do so are made from the lists of what the program calls (cmake/delay_load).
-# The text box draws its border with the visual style's parts (uxtheme).
-set(DELAY_LOAD_DIR ${PROJECT_BINARY_DIR}/delay_load)
-set(DELAY_LOAD_LIBS "")
-foreach(dll oleacc ole32 oleaut32)
-  set(def ${PROJECT_SOURCE_DIR}/cmake/delay_load/${dll}.def)
-  set(lib ${DELAY_LOAD_DIR}/lib${dll}_delayed.a)
-  add_custom_command(
-    OUTPUT ${lib}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${DELAY_LOAD_DIR}
-    COMMAND ${CMAKE_DLLTOOL} --input-def ${def} --dllname ${dll}.dll --output-delaylib ${lib}
-    DEPENDS ${def}
-    COMMENT "Making the delay-load import library of ${dll}.dll")
-  list(APPEND DELAY_LOAD_LIBS ${lib})
-endforeach()
-add_custom_target(chart_delay_load DEPENDS ${DELAY_LOAD_LIBS})
+# The text box draws its border with the visual style's parts (uxtheme). The accessibility DLLs
+# are linked as usual: loaded at their first call instead, the first request of a tool hung under
+# Wine 10.
 target_link_libraries(chart_widgets PUBLIC chart_stream chart_os chart_errors comctl32 gdi32
-                      uxtheme ${DELAY_LOAD_LIBS})
-add_dependencies(chart_widgets chart_delay_load)
+                      uxtheme oleacc ole32 oleaut32)
 
 add_subdirectory(barchart)
 add_library(chart_mainwindow STATIC mainwindow/form1.cpp mainwindow/form1_state.cpp)
