@@ -13,9 +13,7 @@ std::wstring TMemoPlaces::Line(size_t line, size_t limit) const {
 }
 
 size_t TMemoPlaces::CopySelection(wchar_t* out) const {
-  const std::ptrdiff_t from = document_.SelectionStart();
-  const TTextPiece piece = document_.Store().Piece(from, document_.SelectionEnd() - from);
-  return WriteOut(piece, u"\r\n", reinterpret_cast<char16_t*>(out));
+  return WriteOut(SelectedPiece(), u"\r\n", reinterpret_cast<char16_t*>(out));
 }
 
 std::ptrdiff_t TMemoPlaces::OffsetOf(TTextPlace place) const {

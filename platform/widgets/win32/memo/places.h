@@ -52,11 +52,20 @@ class TMemoPlaces {
   void ReplaceSelection(std::wstring_view text, TEditKind kind) {
     document_.ReplaceSelection(CoreText(text), kind);
   }
+  // A piece of a box's store goes in as the chunks it shares.
+  void ReplaceSelection(const TTextPiece& text, TEditKind kind) {
+    document_.Edit(document_.SelectionStart(), document_.SelectionEnd(), text, kind);
+  }
   bool CanUndo() const { return document_.CanUndo(); }
   bool CanRedo() const { return document_.CanRedo(); }
   void Undo() { document_.Undo(); }
   void Redo() { document_.Redo(); }
 
+  // The selection sharing the store's chunks.
+  TTextPiece SelectedPiece() const {
+    return document_.Store().Piece(document_.SelectionStart(),
+                                   document_.SelectionEnd() - document_.SelectionStart());
+  }
   // The selection as the clipboard has it, lines ended by CR LF: written to `out` unless it is
   // null; its length either way.
   size_t CopySelection(wchar_t* out) const;
