@@ -63,10 +63,11 @@ void PressTimes(HWND box, int times, UINT key, int modifiers = kNone) {
   for (int i = 0; i < times; ++i) Press(box, key, 0, modifiers);
 }
 
-// Puts `text` on the clipboard opened for `window` (none: another program's way).
-void PutOnClipboard(HWND window, std::wstring_view text) {
+// Puts `text` on the clipboard opened for `window` (none: another program's way), emptied first
+// unless `over` (then what else the clipboard holds and its owner stay).
+void PutOnClipboard(HWND window, std::wstring_view text, bool over = false) {
   ASSERT_TRUE(OpenClipboard(window));
-  EmptyClipboard();
+  if (!over) EmptyClipboard();
   const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
   ASSERT_NE(memory, nullptr);
   auto* out = static_cast<wchar_t*>(GlobalLock(memory));
@@ -223,6 +224,8 @@ TEST_F(MemoClipboard, APasteAfterSomeoneElsePutTextOnTheClipboardGivesTheirText)
       // The box's own window still owns the clipboard, but what it holds is not the box's copy.
       {"a program that opened the clipboard for the box's window",
        [](HWND first, HWND) { PutOnClipboard(first, L"their\r\ntext"); }},
+      {"a program that put its text over the box's, the box's window still the owner",
+       [](HWND first, HWND) { PutOnClipboard(first, L"their\r\ntext", true); }},
       {"the other box, copying",
        [](HWND, HWND other) {
          for (const wchar_t c : std::wstring_view(L"their")) Press(other, 'X', c);
@@ -242,7 +245,10 @@ TEST_F(MemoClipboard, APasteAfterSomeoneElsePutTextOnTheClipboardGivesTheirText)
     c.put(First(), Handle(*form_->Second));
     Press(First(), 'A', 0, kControl);
     Press(First(), 'V', 0, kControl);
-    EXPECT_EQ(Text(*form_->First), L"their\ntext");
+    // Only the start, should the box hold its long text still.
+    const std::wstring pasted = Text(*form_->First);
+    EXPECT_EQ(pasted.substr(0, 20), L"their\ntext");
+    EXPECT_EQ(pasted.size(), 10u);
   }
 }
 
