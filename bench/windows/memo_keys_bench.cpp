@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -117,24 +118,24 @@ std::unique_ptr<BoxWindow> LongLineWindow(size_t length) {
 std::unique_ptr<BoxWindow> shared_window;
 std::string shared_window_of;
 
-BoxWindow& WindowWith(long count) {
-  const std::string of = "list/" + std::to_string(count);
+// The window named `of`, made by `make` unless the last run's was that one.
+BoxWindow& SharedWindow(const std::string& of,
+                        const std::function<std::unique_ptr<BoxWindow>()>& make) {
   if (!shared_window || shared_window_of != of) {
     shared_window.reset();
-    shared_window = ListedWindow(count);
+    shared_window = make();
     shared_window_of = of;
   }
   return *shared_window;
 }
 
+BoxWindow& WindowWith(long count) {
+  return SharedWindow("list/" + std::to_string(count), [count] { return ListedWindow(count); });
+}
+
 BoxWindow& WindowWithLine(size_t length) {
-  const std::string of = "line/" + std::to_string(length);
-  if (!shared_window || shared_window_of != of) {
-    shared_window.reset();
-    shared_window = LongLineWindow(length);
-    shared_window_of = of;
-  }
-  return *shared_window;
+  return SharedWindow("line/" + std::to_string(length),
+                      [length] { return LongLineWindow(length); });
 }
 
 void FreeWindow() {
