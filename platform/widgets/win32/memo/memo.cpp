@@ -332,9 +332,11 @@ long long TMemoWindow::RowInView(TRow r) const {
 
 TTextPlace TMemoWindow::PlaceInRow(TRow r, int x) const {
   const std::vector<size_t> starts = RowStarts(r.line);
+  const std::wstring line = text_.Line(r.line);
   const bool wrapped = r.row + 1 < starts.size();
-  const size_t begin = starts[r.row], end = wrapped ? starts[r.row + 1] : text_.LineLength(r.line);
-  size_t column = begin + static_cast<size_t>(ColumnAt(text_.LinePart(r.line, begin, end), x));
+  const size_t begin = starts[r.row], end = wrapped ? starts[r.row + 1] : line.size();
+  size_t column =
+      begin + static_cast<size_t>(ColumnAt(std::wstring_view(line).substr(begin, end - begin), x));
   // The end of a wrapped row is the next row's start: the place stays before its last character.
   if (wrapped && column >= end) column = end - 1;
   return {r.line, column};
@@ -343,7 +345,7 @@ TTextPlace TMemoWindow::PlaceInRow(TRow r, int x) const {
 int TMemoWindow::CaretX() const {
   const TTextPlace caret = text_.Caret();
   const size_t begin = RowStarts(caret.line)[RowOf(caret).row];
-  return XOf(text_.LinePart(caret.line, begin, caret.column), caret.column - begin);
+  return XOf(std::wstring_view(text_.Line(caret.line)).substr(begin), caret.column - begin);
 }
 
 TTextPlace TMemoWindow::PlaceAt(int x, int y) const {
@@ -417,7 +419,9 @@ void TMemoWindow::DeleteTo(TTextPlace to, TEditKind kind) {
 }
 
 void TMemoWindow::Copy() {
-  if (text_.HasSelection()) own_copy_.Put(window_, text_.SelectedPiece());
+  if (!text_.HasSelection()) return;
+  PutClipboardText(window_, text_.CopySelection(nullptr),
+                   [this](wchar_t* out) { text_.CopySelection(out); });
 }
 
 void TMemoWindow::Cut() {
@@ -427,14 +431,6 @@ void TMemoWindow::Cut() {
 }
 
 void TMemoWindow::Paste() {
-  // The box's own copy is not written out as one long string to be read back in.
-  if (const TTextPiece* own = own_copy_.Get(window_)) {
-    if (own->IsEmpty()) return;
-    text_.ReplaceSelection(*own, TEditKind::Other);
-    wanted_x_ = -1;
-    CaretMoved();
-    return;
-  }
   UseClipboardText(window_, [this](std::wstring_view text) {
     if (!text.empty()) Type(text, TEditKind::Other);
   });
@@ -660,12 +656,10 @@ void TMemoWindow::Paint() {
   TRow r = top_;
   std::vector<size_t> starts = RowStarts(r.line);
   for (int y = margin_; y < client.bottom; y += row_height_) {
-    const size_t length = lines.LineLength(r.line);
+    const std::wstring line = lines.Line(r.line);
     const bool wrapped = r.row + 1 < starts.size();
-    const size_t begin = starts[r.row], end = wrapped ? starts[r.row + 1] : length;
-    // Only the row's part of the line, which may be long.
-    const std::wstring row = lines.LinePart(r.line, begin, end);
-    const std::wstring_view text = row;
+    const size_t begin = starts[r.row], end = wrapped ? starts[r.row + 1] : line.size();
+    const std::wstring_view text = std::wstring_view(line).substr(begin, end - begin);
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
     ExtTextOutW(dc, margin_, y, ETO_CLIPPED, &client, text.data(), static_cast<UINT>(text.size()),
@@ -673,7 +667,7 @@ void TMemoWindow::Paint() {
     if (from != to && r.line >= from.line && r.line <= to.line) {
       // The selected part again, over the highlight; a selected break after the line's last row.
       const size_t first = std::max(begin, r.line == from.line ? from.column : 0);
-      const size_t last = std::min(end, r.line == to.line ? to.column : length);
+      const size_t last = std::min(end, r.line == to.line ? to.column : line.size());
       const bool selected_break = r.line < to.line && !wrapped;
       if (first < last || (selected_break && first <= last)) {
         const size_t a = first - begin, b = last - begin;
@@ -743,9 +737,6 @@ long long TMemoWindow::Message(TWindowHandle handle, unsigned message, unsigned 
       CreateCaret(window, nullptr, 1, row_height_);
       PlaceCaret();
       ShowCaret(window);
-      return 0;
-    case WM_DESTROYCLIPBOARD:
-      own_copy_.Forget();
       return 0;
     case WM_KILLFOCUS:
       focused_ = false;
