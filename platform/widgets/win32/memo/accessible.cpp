@@ -9,18 +9,16 @@
 
 namespace {
 
-// A reader gets what is shown around the caret, and no tool's question copies millions of lines.
-constexpr size_t kWholeText = kAccessibleWholeText;
-
 // Lines [from, to) of `store` joined by CR LF, as the system's edit box gives its text, up to
-// `limit` characters; false when they did not all fit.
+// the bound of what tools are handed at once (memo/accessible_bounds.h); false when they did not
+// all fit.
 bool Join(const TMemoPlaces& store, size_t from, size_t to, std::wstring& out) {
   for (size_t i = from; i < to; ++i) {
     if (i > from) {
-      if (out.size() + 2 > kWholeText) return false;
+      if (out.size() + 2 > kAccessibleWholeText) return false;
       out += L"\r\n";
     }
-    const size_t room = kWholeText - out.size();
+    const size_t room = kAccessibleWholeText - out.size();
     // One more than fits tells that it did not.
     const std::wstring line = store.Line(i, room + 1);
     out += line.substr(0, room);
