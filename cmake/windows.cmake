@@ -76,9 +76,14 @@ add_library(chart_widgets STATIC
   platform/widgets/win32/memo/accessible.cpp
   platform/widgets/win32/memo/caret_places.cpp
   platform/widgets/win32/memo/clipboard.cpp
+  platform/widgets/win32/memo/context_menu.cpp
+  platform/widgets/win32/memo/keys.cpp
   platform/widgets/win32/memo/memo.cpp
+  platform/widgets/win32/memo/paint.cpp
   platform/widgets/win32/memo/places.cpp
+  platform/widgets/win32/memo/pointer.cpp
   platform/widgets/win32/memo/row_breaks.cpp
+  platform/widgets/win32/memo/rows.cpp
   platform/widgets/win32/program_icon.cpp
   platform/widgets/win32/subclass.cpp
   platform/widgets/win32/taskbar_entry.cpp

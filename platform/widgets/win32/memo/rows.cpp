@@ -1,0 +1,170 @@
+// The rows the lines wrap into at the box's width, the rows in view, and the caret's place in them.
+#include <algorithm>
+#include <climits>
+#include <string>
+#include <vector>
+
+#include "platform/widgets/win32/memo/memo.h"
+#include "platform/widgets/win32/memo/memo_system.h"
+#include "platform/widgets/win32/memo/row_breaks.h"
+
+using namespace memo_system;
+
+size_t TMemoWindow::Rows() const {
+  RECT r{};
+  GetClientRect(Window(window_), &r);
+  return static_cast<size_t>(std::max<LONG>(1, (r.bottom - 2 * margin_) / row_height_));
+}
+
+int TMemoWindow::XOf(std::wstring_view line, size_t column) const {
+  TMeasure measure(Window(window_), static_cast<HFONT>(font_));
+  if (measure.Dc() == nullptr) return margin_;
+  return margin_ + Extent(measure.Dc(), line.substr(0, column));
+}
+
+// The column whose left edge is nearest to `x`.
+int TMemoWindow::ColumnAt(std::wstring_view line, int x) const {
+  TMeasure measure(Window(window_), static_cast<HFONT>(font_));
+  if (measure.Dc() == nullptr || line.empty()) return 0;
+  std::vector<int> edges(line.size());
+  SIZE size{};
+  int fit = 0;
+  GetTextExtentExPointW(measure.Dc(), line.data(), static_cast<int>(line.size()), INT_MAX, &fit,
+                        edges.data(), &size);
+  const int at = x - margin_;
+  for (size_t i = 0; i < edges.size(); ++i) {
+    const int left = i == 0 ? 0 : edges[i - 1];
+    if (at < (left + edges[i]) / 2) return static_cast<int>(i);
+  }
+  return static_cast<int>(line.size());
+}
+
+int TMemoWindow::TextWidth() const {
+  RECT r{};
+  GetClientRect(Window(window_), &r);
+  return std::max<int>(1, r.right - 2 * margin_);
+}
+
+std::vector<size_t> TMemoWindow::RowStarts(size_t index) const {
+  if (text_.LineLength(index) == 0) return {0};
+  const uint64_t revision = text_.Revision();
+  const int width = TextWidth();
+  TRowCache& c = row_cache_;
+  if (c.line == index && c.revision == revision && c.width == width) return c.starts;
+  const std::wstring line = text_.Line(index);
+  TMeasure measure(Window(window_), static_cast<HFONT>(font_));
+  if (measure.Dc() == nullptr) return {0};
+  std::vector<int> edges(line.size());
+  SIZE size{};
+  int fit = 0;
+  GetTextExtentExPointW(measure.Dc(), line.data(), static_cast<int>(line.size()), INT_MAX, &fit,
+                        edges.data(), &size);
+  c.starts = ::RowStarts(line, edges, width);
+  c.line = index;
+  c.revision = revision;
+  c.width = width;
+  return c.starts;
+}
+
+TMemoWindow::TRow TMemoWindow::RowOf(TTextPlace place) const {
+  const std::vector<size_t> starts = RowStarts(place.line);
+  const auto after = std::upper_bound(starts.begin(), starts.end(), place.column);
+  return {place.line, static_cast<size_t>(after - starts.begin()) - 1};
+}
+
+bool TMemoWindow::NextRow(TRow& r) const {
+  if (r.row + 1 < RowStarts(r.line).size()) {
+    ++r.row;
+    return true;
+  }
+  if (r.line + 1 >= text_.Count()) return false;
+  r = {r.line + 1, 0};
+  return true;
+}
+
+bool TMemoWindow::PreviousRow(TRow& r) const {
+  if (r.row > 0) {
+    --r.row;
+    return true;
+  }
+  if (r.line == 0) return false;
+  r = {r.line - 1, RowStarts(r.line - 1).size() - 1};
+  return true;
+}
+
+TMemoWindow::TRow TMemoWindow::Walk(TRow r, long long n) const {
+  for (; n > 0 && NextRow(r); --n) {
+  }
+  for (; n < 0 && PreviousRow(r); ++n) {
+  }
+  return r;
+}
+
+long long TMemoWindow::RowInView(TRow r) const {
+  if (r < top_) return -1;
+  TRow at = top_;
+  for (size_t i = 0, rows = Rows(); i < rows; ++i) {
+    if (at == r) return static_cast<long long>(i);
+    if (!NextRow(at)) break;
+  }
+  return -1;
+}
+
+TTextPlace TMemoWindow::PlaceInRow(TRow r, int x) const {
+  const std::vector<size_t> starts = RowStarts(r.line);
+  const std::wstring line = text_.Line(r.line);
+  const bool wrapped = r.row + 1 < starts.size();
+  const size_t begin = starts[r.row], end = wrapped ? starts[r.row + 1] : line.size();
+  size_t column =
+      begin + static_cast<size_t>(ColumnAt(std::wstring_view(line).substr(begin, end - begin), x));
+  // The end of a wrapped row is the next row's start: the place stays before its last character.
+  if (wrapped && column >= end) column = end - 1;
+  return {r.line, column};
+}
+
+int TMemoWindow::CaretX() const {
+  const TTextPlace caret = text_.Caret();
+  const size_t begin = RowStarts(caret.line)[RowOf(caret).row];
+  return XOf(std::wstring_view(text_.Line(caret.line)).substr(begin), caret.column - begin);
+}
+
+TTextPlace TMemoWindow::PlaceAt(int x, int y) const {
+  const int offset = y - margin_;
+  // Rows above the box count back from the first in view.
+  const long long row = offset >= 0 ? offset / row_height_ : -1 - (-offset - 1) / row_height_;
+  return PlaceInRow(Walk(top_, row), x);
+}
+
+void TMemoWindow::PlaceCaret() {
+  if (!focused_) return;
+  const long long row = RowInView(RowOf(text_.Caret()));
+  SetCaretPos(row >= 0 ? CaretX() : -100,
+              row >= 0 ? margin_ + static_cast<int>(row) * row_height_ : -100);
+}
+
+void TMemoWindow::KeepTop() {
+  top_.line = std::min(top_.line, text_.Count() - 1);
+  top_.row = std::min(top_.row, RowStarts(top_.line).size() - 1);
+}
+
+void TMemoWindow::CaretMoved() {
+  KeepTop();
+  const TRow caret = RowOf(text_.Caret());
+  if (caret < top_)
+    top_ = caret;
+  else if (RowInView(caret) < 0)
+    top_ = Walk(caret, 1 - static_cast<long long>(Rows()));
+  InvalidateRect(Window(window_), nullptr, FALSE);
+  PlaceCaret();
+}
+
+void TMemoWindow::Scroll(long long rows) {
+  KeepTop();
+  const size_t last = text_.Count() - 1;
+  const TRow last_top =
+      Walk({last, RowStarts(last).size() - 1}, 1 - static_cast<long long>(Rows()));
+  const TRow top = Walk(top_, rows);
+  top_ = rows > 0 && top > last_top ? std::max(top_, last_top) : top;
+  InvalidateRect(Window(window_), nullptr, FALSE);
+  PlaceCaret();
+}
