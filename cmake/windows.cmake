@@ -51,6 +51,7 @@ add_library(chart_widgets STATIC
   platform/widgets/deferred_work.cpp
   platform/widgets/failure.cpp
   platform/widgets/form_reader.cpp
+  platform/widgets/memo/accessible_text.cpp
   platform/widgets/memo/chunk_block.cpp
   platform/widgets/memo/document.cpp
   platform/widgets/memo/edit_history.cpp

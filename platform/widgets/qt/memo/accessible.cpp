@@ -6,8 +6,9 @@
 #include <algorithm>
 #include <climits>
 
-#include "platform/widgets/memo/accessible_bounds.h"
+#include "platform/widgets/memo/accessible_text.h"
 #include "platform/widgets/qt/memo/memo.h"
+#include "platform/widgets/qt/memo/qt_text.h"
 
 namespace {
 
@@ -66,7 +67,8 @@ class TMemoAccessible : public QAccessibleWidget,
   void setCursorPosition(int position) override { memo_.Select(position, position); }
   QString text(int start, int end) const override {
     if (end < start) return {};
-    return memo_.Mid(start, end - start);
+    const TTextSpan whole = WholeCharacters(memo_.Store(), start, end);
+    return memo_.Mid(whole.start, whole.Length());
   }
   int characterCount() const override { return Clamped(memo_.Length()); }
   QRect characterRect(int offset) const override {
@@ -155,15 +157,8 @@ class TMemoAccessible : public QAccessibleWidget,
     const qsizetype line_end = line_start + store.LineLength(line);
     switch (type) {
       case QAccessible::CharBoundary: {
-        if (pos >= store.Length()) return {pos, pos};
-        // An offset in the middle of a pair of halves gives the whole character too.
-        const qsizetype from = pos > 0 && QChar::isLowSurrogate(store.At(pos)) &&
-                                       QChar::isHighSurrogate(store.At(pos - 1))
-                                   ? pos - 1
-                                   : pos;
-        const bool pair = from + 1 < store.Length() && QChar::isHighSurrogate(store.At(from)) &&
-                          QChar::isLowSurrogate(store.At(from + 1));
-        return {from, from + (pair ? 2 : 1)};
+        const TTextSpan c = CharacterAt(store, pos);
+        return {c.start, c.end};
       }
       case QAccessible::LineBoundary:
         return memo_.RowAt(pos);
@@ -194,35 +189,19 @@ class TMemoAccessible : public QAccessibleWidget,
     return {line_start + found_start, line_start + found_end};
   }
 
-  // The whole text up to its bound, else the lines in view (memo/accessible_bounds.h); made
-  // again only after the text changed, or for a long text after the view moved.
-  const QString& Value() const {
-    const qsizetype length = memo_.Length();
-    const bool whole = length <= static_cast<qsizetype>(kAccessibleWholeText);
+  // The core's value, its lines in view from the one at the top left to the one at the bottom
+  // right.
+  QString Value() const {
     const TTextStore& store = memo_.Store();
-    const qsizetype top = whole ? 0 : store.LineOf(memo_.PositionAt(QPoint(0, 0)));
-    if (value_made_ && value_revision_ == memo_.Revision() && value_top_ == top) return value_;
-    if (whole) {
-      value_ = memo_.Text();
-    } else {
-      const QWidget* view = memo_.viewport();
-      const qsizetype last =
-          store.LineOf(memo_.PositionAt(QPoint(view->width() - 1, view->height() - 1)));
-      const qsizetype from = store.LineStart(top);
-      const qsizetype to = store.LineStart(last) + store.LineLength(last);
-      value_ = memo_.Mid(from, std::min<qsizetype>(to - from, kAccessibleWholeText));
-    }
-    value_revision_ = memo_.Revision();
-    value_top_ = top;
-    value_made_ = true;
-    return value_;
+    const QWidget* view = memo_.viewport();
+    const qsizetype top = store.LineOf(memo_.PositionAt(QPoint(0, 0)));
+    const qsizetype bottom =
+        store.LineOf(memo_.PositionAt(QPoint(view->width() - 1, view->height() - 1)));
+    return QtView(value_.Of(store, memo_.Revision(), top, bottom)).toString();
   }
 
   TMemoWidget& memo_;
-  mutable QString value_;
-  mutable std::uint64_t value_revision_ = 0;
-  mutable qsizetype value_top_ = 0;
-  mutable bool value_made_ = false;
+  mutable TAccessibleValue value_{u"\n"};
 };
 
 }  // namespace

@@ -3,21 +3,19 @@
 #include <QAccessible>
 #include <QWidget>
 
-#include <algorithm>
-
-#include "platform/widgets/memo/accessible_bounds.h"
+#include "platform/widgets/memo/accessible_text.h"
 
 namespace {
 
-// At most the bound of what changed, from its start.
-std::ptrdiff_t Told(std::ptrdiff_t n) {
-  return std::min<std::ptrdiff_t>(n, kAccessibleChangeText);
+QString Told(const TTextStore& store, std::ptrdiff_t pos, std::ptrdiff_t n) {
+  const TTextSpan told = ToldChange(store, pos, n);
+  return QtMid(store, told.start, told.Length());
 }
 
 }  // namespace
 
 void TMemoAccessibleEvents::TextChanging(std::ptrdiff_t pos, std::ptrdiff_t removed) {
-  removed_ = QAccessible::isActive() ? QtMid(document_.Store(), pos, Told(removed)) : QString();
+  removed_ = QAccessible::isActive() ? Told(document_.Store(), pos, removed) : QString();
 }
 
 void TMemoAccessibleEvents::TextChanged(std::ptrdiff_t pos, std::ptrdiff_t,
@@ -31,7 +29,7 @@ void TMemoAccessibleEvents::TextChanged(std::ptrdiff_t pos, std::ptrdiff_t,
   }
   if (inserted > 0) {
     QAccessibleTextInsertEvent added(&box_, static_cast<int>(pos),
-                                     QtMid(document_.Store(), pos, Told(inserted)));
+                                     Told(document_.Store(), pos, inserted));
     QAccessible::updateAccessibility(&added);
   }
 }

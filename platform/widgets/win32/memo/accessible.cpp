@@ -1,33 +1,9 @@
 #include "platform/widgets/win32/memo/accessible.h"
 
-#include <algorithm>
-#include <string>
-
-#include "platform/widgets/memo/accessible_bounds.h"
+#include "platform/widgets/memo/accessible_text.h"
 #include "platform/widgets/win32/accessible_object.h"
 #include "platform/widgets/win32/control.h"
-
-namespace {
-
-// Lines [from, to) of `store` joined by CR LF, as the system's edit box gives its text, up to
-// the bound of what tools are handed at once (memo/accessible_bounds.h); false when they did not
-// all fit.
-bool Join(const TMemoPlaces& store, size_t from, size_t to, std::wstring& out) {
-  for (size_t i = from; i < to; ++i) {
-    if (i > from) {
-      if (out.size() + 2 > kAccessibleWholeText) return false;
-      out += L"\r\n";
-    }
-    const size_t room = kAccessibleWholeText - out.size();
-    // One more than fits tells that it did not.
-    const std::wstring line = store.Line(i, room + 1);
-    out += line.substr(0, room);
-    if (line.size() > room) return false;
-  }
-  return true;
-}
-
-}  // namespace
+#include "platform/widgets/win32/memo/places.h"
 
 class TMemoAccessibleObject final : public TAccessibleObject {
  public:
@@ -41,7 +17,14 @@ class TMemoAccessibleObject final : public TAccessibleObject {
   }
   // A text box has no caption: its control's name stands for one.
   HRESULT Name(BSTR* name) override { return TextResult(box_->Name(), name); }
-  HRESULT Value(BSTR* value) override { return WideResult(Text(), value); }
+  // As the system's edit box gives its text, lines ended by CR LF.
+  HRESULT Value(BSTR* value) override {
+    const TMemoDocument& document = view_->Document();
+    const auto top = static_cast<std::ptrdiff_t>(view_->TopLine());
+    const auto rows = static_cast<std::ptrdiff_t>(view_->RowsInView());
+    return WideResult(
+        SystemText(value_.Of(document.Store(), document.Revision(), top, top + rows - 1)), value);
+  }
   HRESULT State(VARIANT* state) override {
     const HWND window = Window();
     LONG s = STATE_SYSTEM_FOCUSABLE;
@@ -57,36 +40,15 @@ class TMemoAccessibleObject final : public TAccessibleObject {
   }
   void Disconnected() override {
     box_ = nullptr, view_ = nullptr;
-    std::wstring().swap(value_);
+    value_.Clear();
   }
 
  private:
   HWND Window() const { return static_cast<HWND>(NativeOf(*box_).Handle()); }
 
-  // Made again only after the text changed, or for a long text after the view moved.
-  const std::wstring& Text() {
-    const TMemoPlaces& store = view_->Lines();
-    const size_t top = view_->TopLine();
-    if (made_ && revision_ == store.Revision() && (whole_ || top_ == top)) return value_;
-    std::wstring text;
-    whole_ = Join(store, 0, store.Count(), text);
-    if (!whole_) {
-      text.clear();
-      Join(store, top, std::min(store.Count(), top + view_->RowsInView()), text);
-    }
-    value_ = std::move(text);
-    made_ = true;
-    revision_ = store.Revision();
-    top_ = top;
-    return value_;
-  }
-
   const TControl* box_;
   const TMemoView* view_;
-  std::wstring value_;
-  bool made_ = false, whole_ = false;
-  uint64_t revision_ = 0;
-  size_t top_ = 0;
+  TAccessibleValue value_{u"\r\n"};
 };
 
 // The box is still being made: what the view gives is read at the first update.
@@ -157,7 +119,7 @@ long long TMemoAccessible::Answer(unsigned long long wparam, long long lparam) {
 void TMemoAccessible::Update() noexcept {
   const HWND window = static_cast<HWND>(NativeOf(box_).Handle());
   if (window == nullptr) return;
-  const uint64_t revision = view_.Lines().Revision();
+  const uint64_t revision = view_.Document().Revision();
   if (revision != revision_) {
     revision_ = revision;
     NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, window, OBJID_CLIENT, CHILDID_SELF);

@@ -7,18 +7,18 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/widgets/memo/document.h"
 #include "platform/widgets/win32/com_ptr.h"
-#include "platform/widgets/win32/memo/places.h"
 
 class TControl;
 class TMemoAccessibleObject;
 class TMemoCaretObject;
 
-// What the tools are told of, which the box gives: the lines, the caret, the first line in view
+// What the tools are told of, which the box gives: the text, the caret, the first line in view
 // and how many rows the view shows.
 class TMemoView {
  public:
-  virtual const TMemoPlaces& Lines() const = 0;
+  virtual const TMemoDocument& Document() const = 0;
   virtual size_t CaretLine() const = 0;
   virtual size_t CaretColumn() const = 0;
   virtual size_t TopLine() const = 0;

@@ -30,7 +30,7 @@ class TMemoWindow : public TWindowControl<TMemo>, public TMemoView, private TDef
   // The lines, the caret and the selection, as the user sees them.
   const TMemoPlaces& Text() const { return text_; }
 
-  const TMemoPlaces& Lines() const override { return text_; }
+  const TMemoDocument& Document() const override { return document_; }
   size_t CaretLine() const override { return text_.Caret().line; }
   size_t CaretColumn() const override { return text_.Caret().column; }
   size_t TopLine() const override { return top_.line; }
