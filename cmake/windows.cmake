@@ -78,6 +78,7 @@ add_library(chart_widgets STATIC
   platform/widgets/win32/memo/caret_places.cpp
   platform/widgets/win32/memo/clipboard.cpp
   platform/widgets/win32/memo/context_menu.cpp
+  platform/widgets/win32/memo/input_method.cpp
   platform/widgets/win32/memo/keys.cpp
   platform/widgets/win32/memo/memo.cpp
   platform/widgets/win32/memo/paint.cpp
@@ -93,11 +94,12 @@ add_library(chart_widgets STATIC
 # Assistive tools reach the controls through the system's Active Accessibility (oleacc) and COM.
 # Interface identifiers are the compiler's (__uuidof): oleacc's import library names IID_IAccessible
 # too, as an entry of the DLL, which is no identifier.
-# The text box draws its border with the visual style's parts (uxtheme). The accessibility DLLs
+# The text box draws its border with the visual style's parts (uxtheme) and places an input
+# method's composition window and takes its result through imm32. The accessibility DLLs
 # are linked as usual: loaded at their first call instead, the first request of a tool hung under
 # Wine 10.
 target_link_libraries(chart_widgets PUBLIC chart_stream chart_os chart_errors comctl32 gdi32
-                      uxtheme oleacc ole32 oleaut32)
+                      uxtheme oleacc ole32 oleaut32 imm32)
 
 add_subdirectory(barchart)
 add_library(chart_mainwindow STATIC mainwindow/form1.cpp mainwindow/form1_state.cpp)

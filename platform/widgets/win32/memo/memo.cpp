@@ -177,6 +177,14 @@ long long TMemoWindow::Message(TWindowHandle handle, unsigned message, unsigned 
     case WM_CHAR:
       if (!Held(VK_CONTROL) || Held(VK_MENU)) Character(static_cast<wchar_t>(wparam));
       return 0;
+    case WM_IME_STARTCOMPOSITION:
+      PlaceComposition();
+      return DefWindowProcW(window, message, wparam, lparam);
+    case WM_IME_COMPOSITION:
+      // Taken, the result must not come again as characters.
+      PlaceComposition();
+      if (TakeComposition(lparam)) return 0;
+      return DefWindowProcW(window, message, wparam, lparam);
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
       Press(GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam), message == WM_LBUTTONDBLCLK);

@@ -98,6 +98,11 @@ class TMemoWindow : public TWindowControl<TMemo>, public TMemoView, private TDef
 
   void TakeFont(void* font);
 
+  // Input methods (input_method.cpp): the system's composition window at the caret, in the box's
+  // font; a composition's result string typed, true when there was one.
+  void PlaceComposition();
+  bool TakeComposition(long long lparam);
+
   TWindowHandle window_ = nullptr;
   void* font_ = nullptr;
   int row_height_ = 16;
