@@ -74,11 +74,6 @@ void TMemoWindow::MoveTo(TTextPlace place, bool select) {
   CaretMoved();
 }
 
-void TMemoWindow::Type(std::wstring_view text, TEditKind kind) {
-  text_.ReplaceSelection(text, kind);
-  CaretMoved();
-}
-
 void TMemoWindow::Run(TMemoCommand command) {
   commands_.Run(command);
   CaretMoved();

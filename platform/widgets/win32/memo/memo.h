@@ -61,7 +61,6 @@ class TMemoWindow : public TWindowControl<TMemo>,
 
   // The caret to `place`, the selection from the anchor with `select`.
   void MoveTo(TTextPlace place, bool select);
-  void Type(std::wstring_view text, TEditKind kind);
 
   // A row on the screen: a line, or one of the rows it wraps into.
   struct TRow {
