@@ -52,11 +52,14 @@ add_library(chart_widgets STATIC
   platform/widgets/failure.cpp
   platform/widgets/form_reader.cpp
   platform/widgets/memo/accessible_text.cpp
+  platform/widgets/memo/char_rules.cpp
   platform/widgets/memo/chunk_block.cpp
+  platform/widgets/memo/commands.cpp
   platform/widgets/memo/document.cpp
   platform/widgets/memo/edit_history.cpp
   platform/widgets/memo/form_lines.cpp
   platform/widgets/memo/line_breaks.cpp
+  platform/widgets/memo/menu_model.cpp
   platform/widgets/memo/text_chunk.cpp
   platform/widgets/memo/text_out.cpp
   platform/widgets/memo/text_store.cpp
@@ -75,7 +78,9 @@ add_library(chart_widgets STATIC
   platform/widgets/win32/image.cpp
   platform/widgets/win32/image_accessible.cpp
   platform/widgets/win32/memo/accessible.cpp
+  platform/widgets/win32/memo/box_clipboard.cpp
   platform/widgets/win32/memo/caret_places.cpp
+  platform/widgets/win32/memo/caret_rows.cpp
   platform/widgets/win32/memo/clipboard.cpp
   platform/widgets/win32/memo/context_menu.cpp
   platform/widgets/win32/memo/input_method.cpp

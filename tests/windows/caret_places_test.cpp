@@ -1,5 +1,5 @@
 // The text box's document as the Windows side reads it, by lines and columns of wide characters,
-// and the caret's moves by characters and words over it.
+// and the word around a place in it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -43,46 +43,22 @@ TEST(MemoPlaces, PlacesAreLinesAndColumnsOfTheDocument) {
   EXPECT_EQ(text.Caret(), (TTextPlace{2, 1}));
 }
 
-struct MoveCase {
-  const wchar_t* line;
-  size_t at;
-  size_t next_word, prev_word, word_from, word_to;
-};
-
-TEST(CaretPlaces, WordsAndCharacters) {
-  const MoveCase cases[] = {
-      {L"one two", 0, 4, 0, 0, 3},  {L"one two", 2, 4, 0, 0, 3}, {L"one two", 3, 4, 0, 3, 4},
-      {L"one  two", 4, 5, 0, 3, 5}, {L"one two", 7, 7, 4, 4, 7}, {L"a_1,b", 0, 3, 0, 0, 3},
-      {L"a_1,b", 3, 4, 0, 3, 4},    {L"x = -12", 4, 5, 2, 4, 5}, {L"", 0, 0, 0, 0, 0},
-  };
-  for (const MoveCase& c : cases) {
-    TMemoDocument document;
-    document.SetText(CoreText(c.line));
-    const TMemoPlaces lines(document);
-    const std::wstring what = std::wstring(c.line) + L" at " + std::to_wstring(c.at);
-    const TTextPlace at{0, c.at};
-    if (c.at < lines.LineLength(0)) {
-      EXPECT_EQ(NextWord(lines, at).column, c.next_word) << what.c_str();
-    }
-    if (c.at > 0) {
-      EXPECT_EQ(PrevWord(lines, at).column, c.prev_word) << what.c_str();
-    }
-    const auto [from, to] = WordAround(lines, at);
-    EXPECT_EQ(from.column, c.word_from) << what.c_str();
-    EXPECT_EQ(to.column, c.word_to) << what.c_str();
-  }
-  // Across lines, and over a character outside the basic plane as one.
+// The word a double click selects, by lines and columns: the core's rule over the whole text.
+TEST(CaretPlaces, WordAroundAPlace) {
   TMemoDocument document;
-  document.SetText(u"ab\n\xd83d\xde00z");
+  document.SetText(u"one two\nx = -12\n");
   const TMemoPlaces lines(document);
-  EXPECT_EQ(NextChar(lines, {0, 2}), (TTextPlace{1, 0}));
-  EXPECT_EQ(NextChar(lines, {1, 0}), (TTextPlace{1, 2}));
-  EXPECT_EQ(PrevChar(lines, {1, 2}), (TTextPlace{1, 0}));
-  EXPECT_EQ(PrevChar(lines, {1, 0}), (TTextPlace{0, 2}));
-  EXPECT_EQ(NextChar(lines, {1, 3}), (TTextPlace{1, 3}));
-  EXPECT_EQ(PrevChar(lines, {0, 0}), (TTextPlace{0, 0}));
-  EXPECT_EQ(NextWord(lines, {0, 2}), (TTextPlace{1, 0}));
-  EXPECT_EQ(PrevWord(lines, {1, 0}), (TTextPlace{0, 2}));
+  const struct {
+    TTextPlace at, from, to;
+  } cases[] = {
+      {{0, 5}, {0, 4}, {0, 7}}, {{0, 7}, {0, 4}, {0, 7}}, {{1, 4}, {1, 4}, {1, 5}},
+      {{1, 7}, {1, 5}, {1, 7}}, {{2, 0}, {2, 0}, {2, 0}},
+  };
+  for (const auto& c : cases) {
+    const auto [from, to] = WordAround(lines, c.at);
+    EXPECT_EQ(from, c.from) << c.at.line << ":" << c.at.column;
+    EXPECT_EQ(to, c.to) << c.at.line << ":" << c.at.column;
+  }
 }
 
 }  // namespace

@@ -204,6 +204,25 @@ e2e_expect "Escape closes the menu" "$(e2e_poll "$E2E_LIMIT" menu_closed && echo
 e2e_key Escape
 e2e_expect "Escape in the box leaves the window open" "$(e2e_running && echo running)" running
 
+# Page Down and Up scroll the view by the rows that fit in it, and the caret keeps its row on the
+# screen and its column; down not past the view that shows the last line at the bottom. Sixty
+# lines "00 line" to "59 line"; Shift+Home after each page copies the caret's line up to it.
+rows=$(((388 - 4) / row))
+lines=
+for i in $(seq -w 0 59); do lines+="$i line"'\r\n'; done
+probe put "${lines%'\r\n'}"
+e2e_key ctrl+a ctrl+v
+copied "the caret on the third line" "02" ctrl+Home Down Down Right Right shift+Home ctrl+c
+caret_y() { probe caret | sed -E 's/^caret [0-9-]+,([0-9-]+) .*/\1/'; }
+y0=$(caret_y)
+for step in "Next|$((2 + rows))" "Next|$((59 - rows + 1 + 2))" "Prior|$((59 - 2 * rows + 1 + 2))"; do
+  IFS='|' read -r key line <<<"$step"
+  e2e_key Right "$key"
+  copied "$key: the caret on line $line, its column kept" "$(printf %02d "$line")" shift+Home ctrl+c
+  e2e_poll_equal "$E2E_LIMIT" "$y0" caret_y
+  e2e_expect "$key: the caret keeps its height in the view" "$E2E_LAST" "$y0"
+done
+
 # A line longer than the box is wide wraps at a space into rows below it; it stays one line.
 long="aaaa bbbb cccc dddd eeee ffff gggg hhhh iiii jjjj kkkk llll"
 dark_below_first_row() {

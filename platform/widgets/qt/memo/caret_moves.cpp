@@ -20,13 +20,13 @@ struct TSpot {
 };
 
 // `ending`: a position where a span starts is taken as the end of the span before it.
-TSpot SpotOf(const TCaretMoveContext& c, qsizetype pos, bool ending = false) {
-  const TTextStore& store = c.document.Store();
+TSpot SpotOf(const TTextStore& store, const TMemoLayout& layout, qsizetype pos,
+             bool ending = false) {
   const qsizetype line = store.LineOf(pos);
   const qsizetype offset = pos - store.LineStart(line);
-  size_t i = c.layout.SpanAt(line, offset);
-  if (ending && i > 0 && c.layout.Span(line, i).offset == offset) --i;
-  const TMemoSpan span = c.layout.Span(line, i);
+  size_t i = layout.SpanAt(line, offset);
+  if (ending && i > 0 && layout.Span(line, i).offset == offset) --i;
+  const TMemoSpan span = layout.Span(line, i);
   const qsizetype start = store.LineStart(line) + span.offset;
   return {start, *span.layout, static_cast<int>(pos - start),
           static_cast<int>(span.layout->text().size()), span.last};
@@ -34,38 +34,49 @@ TSpot SpotOf(const TCaretMoveContext& c, qsizetype pos, bool ending = false) {
 
 // Within the line by the layout's cursor steps; past its end or start to the next or previous
 // line.
-template <QTextLayout::CursorMode mode>
-qsizetype Forward(const TCaretMoveContext& c, qsizetype pos) {
-  const TSpot s = SpotOf(c, pos);
+qsizetype Forward(const TTextStore& store, const TMemoLayout& layout, qsizetype pos,
+                  QTextLayout::CursorMode mode) {
+  const TSpot s = SpotOf(store, layout, pos);
   return s.offset < s.length ? s.start + s.layout.nextCursorPosition(s.offset, mode)
-                             : std::min<qsizetype>(pos + 1, c.document.Store().Length());
+                             : std::min<qsizetype>(pos + 1, store.Length());
 }
 
-template <QTextLayout::CursorMode mode>
-qsizetype Back(const TCaretMoveContext& c, qsizetype pos) {
-  const TSpot s = SpotOf(c, pos, true);
+qsizetype Back(const TTextStore& store, const TMemoLayout& layout, qsizetype pos,
+               QTextLayout::CursorMode mode) {
+  const TSpot s = SpotOf(store, layout, pos, true);
   return s.offset > 0 ? s.start + s.layout.previousCursorPosition(s.offset, mode)
                       : std::max<qsizetype>(0, pos - 1);
 }
 
-qsizetype LineStart(const TCaretMoveContext& c, qsizetype pos) {
-  const TTextStore& store = c.document.Store();
-  return store.LineStart(store.LineOf(pos));
+qsizetype InRow(const TTextStore& store, const TMemoLayout& layout, TMemoRow r, double x) {
+  return store.LineStart(r.line) + layout.RowBase(r) + layout.RowLine(r).xToCursor(x);
 }
 
-qsizetype LineEnd(const TCaretMoveContext& c, qsizetype pos) {
-  const TTextStore& store = c.document.Store();
-  const qsizetype line = store.LineOf(pos);
-  return store.LineStart(line) + store.LineLength(line);
+}  // namespace
+
+std::ptrdiff_t TQtBoundaries::NextChar(std::ptrdiff_t pos) const {
+  return Forward(document_.Store(), layout_, pos, QTextLayout::SkipCharacters);
 }
 
-qsizetype RowStart(const TCaretMoveContext& c, qsizetype pos) {
-  const TSpot s = SpotOf(c, pos);
+std::ptrdiff_t TQtBoundaries::PrevChar(std::ptrdiff_t pos) const {
+  return Back(document_.Store(), layout_, pos, QTextLayout::SkipCharacters);
+}
+
+std::ptrdiff_t TQtBoundaries::NextWord(std::ptrdiff_t pos) const {
+  return Forward(document_.Store(), layout_, pos, QTextLayout::SkipWords);
+}
+
+std::ptrdiff_t TQtBoundaries::PrevWord(std::ptrdiff_t pos) const {
+  return Back(document_.Store(), layout_, pos, QTextLayout::SkipWords);
+}
+
+std::ptrdiff_t TQtBoundaries::RowStart(std::ptrdiff_t pos) const {
+  const TSpot s = SpotOf(document_.Store(), layout_, pos);
   return s.start + s.layout.lineForTextPosition(s.offset).textStart();
 }
 
-qsizetype RowEnd(const TCaretMoveContext& c, qsizetype pos) {
-  const TSpot s = SpotOf(c, pos);
+std::ptrdiff_t TQtBoundaries::RowEnd(std::ptrdiff_t pos) const {
+  const TSpot s = SpotOf(document_.Store(), layout_, pos);
   const QTextLine row = s.layout.lineForTextPosition(s.offset);
   int end = row.textStart() + row.textLength();
   // A wrapped row ends before the space that wrapped it; after it the next row begins.
@@ -75,47 +86,25 @@ qsizetype RowEnd(const TCaretMoveContext& c, qsizetype pos) {
   return s.start + end;
 }
 
-// Up or down by a row, keeping the column the first of these moves began in.
-template <bool down>
-qsizetype Vertical(const TCaretMoveContext& c, qsizetype pos) {
-  TMemoRow r = c.layout.RowOf(pos);
-  if (!(down ? c.layout.Next(r) : c.layout.Previous(r))) return pos;
-  if (c.document.WantedX() < 0) c.document.SetWantedX(c.view.CaretX());
-  return c.document.Store().LineStart(r.line) + c.layout.RowBase(r) +
-         c.layout.RowLine(r).xToCursor(c.document.WantedX());
+double TQtBoundaries::XOf(std::ptrdiff_t pos) const {
+  const TMemoRow r = layout_.RowOf(pos);
+  const qsizetype base = document_.Store().LineStart(r.line) + layout_.RowBase(r);
+  return layout_.RowLine(r).cursorToX(static_cast<int>(pos - base));
 }
 
-// A page scrolls the view, and the caret keeps its column and its height on the screen.
-template <bool down>
-qsizetype Page(const TCaretMoveContext& c, qsizetype pos) {
-  if (c.document.WantedX() < 0) c.document.SetWantedX(c.view.CaretX());
-  const TMemoRow r = c.view.Page(down);
-  if (r == c.layout.RowOf(pos)) return pos;
-  return c.document.Store().LineStart(r.line) + c.layout.RowBase(r) +
-         c.layout.RowLine(r).xToCursor(c.document.WantedX());
+std::ptrdiff_t TQtBoundaries::RowsAway(std::ptrdiff_t pos, long long rows, double x) const {
+  TMemoRow r = layout_.RowOf(pos);
+  const TMemoRow from = r;
+  for (; rows > 0 && layout_.Next(r); --rows) {
+  }
+  for (; rows < 0 && layout_.Previous(r); ++rows) {
+  }
+  if (r == from) return pos;
+  return InRow(document_.Store(), layout_, r, x);
 }
 
-qsizetype TextStart(const TCaretMoveContext&, qsizetype) {
-  return 0;
+std::ptrdiff_t TQtBoundaries::Page(std::ptrdiff_t pos, bool down, double x) {
+  const TMemoRow r = view_.Page(down);
+  if (r == layout_.RowOf(pos)) return pos;
+  return InRow(document_.Store(), layout_, r, x);
 }
-
-qsizetype TextEnd(const TCaretMoveContext& c, qsizetype) {
-  return c.document.Store().Length();
-}
-
-}  // namespace
-
-const TCaretMove kNextChar{Forward<QTextLayout::SkipCharacters>, TMoveKind::NextChar};
-const TCaretMove kPrevChar{Back<QTextLayout::SkipCharacters>, TMoveKind::PrevChar};
-const TCaretMove kNextWord{Forward<QTextLayout::SkipWords>, TMoveKind::Other};
-const TCaretMove kPrevWord{Back<QTextLayout::SkipWords>, TMoveKind::Other};
-const TCaretMove kNextRow{Vertical<true>, TMoveKind::Vertical};
-const TCaretMove kPrevRow{Vertical<false>, TMoveKind::Vertical};
-const TCaretMove kRowStart{RowStart, TMoveKind::Other};
-const TCaretMove kRowEnd{RowEnd, TMoveKind::Other};
-const TCaretMove kLineStart{LineStart, TMoveKind::Other};
-const TCaretMove kLineEnd{LineEnd, TMoveKind::Other};
-const TCaretMove kNextPage{Page<true>, TMoveKind::Vertical};
-const TCaretMove kPrevPage{Page<false>, TMoveKind::Vertical};
-const TCaretMove kTextStart{TextStart, TMoveKind::Other};
-const TCaretMove kTextEnd{TextEnd, TMoveKind::Other};

@@ -54,3 +54,8 @@ bool ClipboardHasText(bool selection_buffer) {
   if (const TTextPiece* own = OwnClipboardPiece(selection_buffer)) return !own->IsEmpty();
   return !ClipboardText(selection_buffer).isEmpty();
 }
+
+void TQtClipboard::UseText(const std::function<void(std::u16string_view)>& use) {
+  const QString text = ClipboardText(selection_buffer_);
+  if (!text.isEmpty()) use(CoreView(text));
+}

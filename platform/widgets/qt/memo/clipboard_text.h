@@ -3,6 +3,7 @@
 
 #include <QMimeData>
 
+#include "platform/widgets/memo/commands.h"
 #include "platform/widgets/memo/text_store.h"
 
 class TClipboardText : public QMimeData {
@@ -32,3 +33,19 @@ QString ClipboardText(bool selection_buffer);
 const TTextPiece* OwnClipboardPiece(bool selection_buffer);
 // Whether a paste would put anything in, without writing out the box's own copy.
 bool ClipboardHasText(bool selection_buffer);
+
+// The clipboard, or the selection buffer, as the editing commands use it.
+class TQtClipboard final : public TMemoClipboard {
+ public:
+  explicit TQtClipboard(bool selection_buffer) : selection_buffer_(selection_buffer) {}
+
+  void Put(const TTextStore& store, std::ptrdiff_t pos, std::ptrdiff_t n) override {
+    CopyToClipboard(store, pos, n, selection_buffer_);
+  }
+  const TTextPiece* OwnPiece() override { return OwnClipboardPiece(selection_buffer_); }
+  void UseText(const std::function<void(std::u16string_view)>& use) override;
+  bool HasText() override { return ClipboardHasText(selection_buffer_); }
+
+ private:
+  bool selection_buffer_;
+};

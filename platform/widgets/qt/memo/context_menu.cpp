@@ -7,38 +7,57 @@
 #include <QMenu>
 #include <QStyleHints>
 
-#include "platform/widgets/qt/memo/clipboard_text.h"
+#include "platform/widgets/memo/menu_model.h"
 #include "platform/widgets/qt/memo/input.h"
 
+namespace {
+
+// How this side shows an entry: its label, the icon of the desktop's theme and the hint of its
+// shortcut, where the desktop shows them.
+struct TEntryLook {
+  const char* label;
+  const char* icon;
+  QKeySequence::StandardKey key;
+};
+
+TEntryLook LookOf(TMemoCommand command) {
+  switch (command) {
+    case TMemoCommand::Undo:
+      return {"&Undo", "edit-undo", QKeySequence::Undo};
+    case TMemoCommand::Redo:
+      return {"&Redo", "edit-redo", QKeySequence::Redo};
+    case TMemoCommand::Cut:
+      return {"Cu&t", "edit-cut", QKeySequence::Cut};
+    case TMemoCommand::Copy:
+      return {"&Copy", "edit-copy", QKeySequence::Copy};
+    case TMemoCommand::Paste:
+      return {"&Paste", "edit-paste", QKeySequence::Paste};
+    case TMemoCommand::DeleteSelection:
+      return {"Delete", "edit-delete", QKeySequence::UnknownKey};
+    default:
+      return {"Select All", "select-all", QKeySequence::SelectAll};
+  }
+}
+
+}  // namespace
+
 void TMemoInput::ContextMenu(const QContextMenuEvent& e) {
-  // The texts keep the box's own translation context.
-  const auto tr = [](const char* text) { return QAbstractScrollArea::tr(text); };
   QMenu menu(&box_);
-  const bool selected = document_.HasSelection();
-  const auto remove = [this] { Type(QString(), TEditKind::Other); };
-  // An entry with the icon of the desktop's theme and the hint of its shortcut, where the desktop
-  // shows them.
-  const auto add = [&menu](const QString& text, const char* icon, QKeySequence::StandardKey key,
-                           bool enabled, auto run) {
-    QString shown = text;
-    if (key != QKeySequence::UnknownKey &&
+  for (const TMemoMenuEntry& entry : MemoMenu(document_, clipboard_, true)) {
+    if (entry.separator) {
+      menu.addSeparator();
+      continue;
+    }
+    const TEntryLook look = LookOf(entry.command);
+    // The texts keep the box's own translation context.
+    QString shown = QAbstractScrollArea::tr(look.label);
+    if (look.key != QKeySequence::UnknownKey &&
         QGuiApplication::styleHints()->showShortcutsInContextMenus())
-      shown += u'\t' + QKeySequence(key).toString(QKeySequence::NativeText);
-    QAction* a = menu.addAction(shown, run);
-    a->setEnabled(enabled);
-    a->setObjectName(QString::fromLatin1(icon));
+      shown += u'\t' + QKeySequence(look.key).toString(QKeySequence::NativeText);
+    QAction* a = menu.addAction(shown, [this, command = entry.command] { Run(command); });
+    a->setEnabled(entry.enabled);
+    a->setObjectName(QString::fromLatin1(look.icon));
     if (QIcon::hasThemeIcon(a->objectName())) a->setIcon(QIcon::fromTheme(a->objectName()));
-  };
-  add(tr("&Undo"), "edit-undo", QKeySequence::Undo, document_.CanUndo(), [this] { Undo(); });
-  add(tr("&Redo"), "edit-redo", QKeySequence::Redo, document_.CanRedo(), [this] { Redo(); });
-  menu.addSeparator();
-  add(tr("Cu&t"), "edit-cut", QKeySequence::Cut, selected, [this] { Cut(); });
-  add(tr("&Copy"), "edit-copy", QKeySequence::Copy, selected, [this] { Copy(false); });
-  add(tr("&Paste"), "edit-paste", QKeySequence::Paste, ClipboardHasText(false),
-      [this] { Paste(false); });
-  add(tr("Delete"), "edit-delete", QKeySequence::UnknownKey, selected, remove);
-  menu.addSeparator();
-  add(tr("Select All"), "select-all", QKeySequence::SelectAll, document_.Store().Length() > 0,
-      [this] { SelectAll(); });
+  }
   menu.exec(e.globalPos());
 }

@@ -12,8 +12,10 @@
 #include <optional>
 #include <utility>
 
+#include "platform/widgets/memo/commands.h"
 #include "platform/widgets/memo/document.h"
 #include "platform/widgets/qt/memo/caret_moves.h"
+#include "platform/widgets/qt/memo/clipboard_text.h"
 #include "platform/widgets/qt/memo/layout.h"
 #include "platform/widgets/qt/memo/qt_text.h"
 #include "platform/widgets/qt/memo/view.h"
@@ -31,6 +33,8 @@ class TMemoInput {
   TMemoInput(QAbstractScrollArea& box, TMemoDocument& document, TMemoLayout& layout,
              TMemoView& view)
       : box_(box), document_(document), layout_(layout), view_(view) {}
+  TMemoInput(const TMemoInput&) = delete;
+  TMemoInput& operator=(const TMemoInput&) = delete;
 
   // Whether the box handles the key itself, so that no shortcut of the window takes it.
   bool Claims(const QKeyEvent& e) const;
@@ -50,21 +54,13 @@ class TMemoInput {
   // False for a timer that is not the input's.
   bool Timer(int timer_id);
 
-  // What the keys and the menu do.
-  void MoveCaret(const TCaretMove& move, bool select);
-  void DeleteBy(const TCaretMove& move);
-  void SelectAll();
+  // What a key or the menu asks; a selecting move and Select All also put the selection in the
+  // selection buffer, where the window system has one.
+  void Run(TMemoCommand command);
   void Copy(bool to_selection_buffer);
-  void Cut();
   void Paste(bool from_selection_buffer);
-  void Type(const QString& text, TEditKind kind) {
-    document_.ReplaceSelection(CoreView(text), kind);
-  }
-  void Undo() { document_.Undo(); }
-  void Redo() { document_.Redo(); }
 
  private:
-  TCaretMoveContext MoveContext() { return {document_, layout_, view_}; }
   // The word or the line (with its break) around `pos`.
   std::pair<qsizetype, qsizetype> WordAt(qsizetype pos) const;
   std::pair<qsizetype, qsizetype> LineAt(qsizetype pos) const;
@@ -87,6 +83,10 @@ class TMemoInput {
   TMemoDocument& document_;
   TMemoLayout& layout_;
   TMemoView& view_;
+  TQtBoundaries boundaries_{document_, layout_, view_};
+  TQtClipboard clipboard_{false};
+  TQtClipboard selection_buffer_{true};
+  TMemoCommands commands_{document_, boundaries_, clipboard_};
   bool selecting_ = false;
   TSelectBy by_ = TSelectBy::Char;
   std::pair<qsizetype, qsizetype> unit_;

@@ -1,13 +1,11 @@
 #include "errors/exceptions.h"
-#include "platform/widgets/win32/memo/clipboard.h"
+#include "platform/widgets/memo/menu_model.h"
 #include "platform/widgets/win32/memo/memo.h"
 #include "platform/widgets/win32/memo/memo_system.h"
 
 using namespace memo_system;
 
 namespace {
-
-enum MenuEntry : UINT { kUndo = 1, kCut, kCopy, kPaste, kDelete, kSelectAll };
 
 class TPopupMenu {
  public:
@@ -17,8 +15,8 @@ class TPopupMenu {
   ~TPopupMenu() { DestroyMenu(menu_); }
   TPopupMenu(const TPopupMenu&) = delete;
   TPopupMenu& operator=(const TPopupMenu&) = delete;
-  void Add(MenuEntry entry, const wchar_t* text, bool enabled) {
-    AppendMenuW(menu_, MF_STRING | (enabled ? MF_ENABLED : MF_GRAYED), entry, text);
+  void Add(UINT id, const wchar_t* text, bool enabled) {
+    AppendMenuW(menu_, MF_STRING | (enabled ? MF_ENABLED : MF_GRAYED), id, text);
   }
   void Separator() { AppendMenuW(menu_, MF_SEPARATOR, 0, nullptr); }
   HMENU Get() const { return menu_; }
@@ -26,6 +24,28 @@ class TPopupMenu {
  private:
   HMENU menu_;
 };
+
+const wchar_t* LabelOf(TMemoCommand command) {
+  switch (command) {
+    case TMemoCommand::Undo:
+      return L"&Undo";
+    case TMemoCommand::Cut:
+      return L"Cu&t";
+    case TMemoCommand::Copy:
+      return L"&Copy";
+    case TMemoCommand::Paste:
+      return L"&Paste";
+    case TMemoCommand::DeleteSelection:
+      return L"&Delete";
+    default:
+      return L"Select &All";
+  }
+}
+
+// An entry's id is its command's, from 1: the menu gives 0 when nothing was chosen.
+UINT IdOf(TMemoCommand command) {
+  return static_cast<UINT>(command) + 1;
+}
 
 }  // namespace
 
@@ -37,40 +57,14 @@ void TMemoWindow::ContextMenu(int x, int y, bool at_caret) {
     ClientToScreen(Window(window_), &p);
     x = p.x, y = p.y;
   }
-  const bool selected = text_.HasSelection();
   TPopupMenu menu;
-  menu.Add(kUndo, L"&Undo", text_.CanUndo());
-  menu.Separator();
-  menu.Add(kCut, L"Cu&t", selected);
-  menu.Add(kCopy, L"&Copy", selected);
-  menu.Add(kPaste, L"&Paste", ClipboardHasText());
-  menu.Add(kDelete, L"&Delete", selected);
-  menu.Separator();
-  menu.Add(kSelectAll, L"Select &All", !text_.IsEmpty());
-  switch (TrackPopupMenu(menu.Get(), TPM_RETURNCMD | TPM_NONOTIFY | TPM_RIGHTBUTTON, x, y, 0,
-                         Window(window_), nullptr)) {
-    case kUndo:
-      text_.Undo();
-      wanted_x_ = -1;
-      CaretMoved();
-      break;
-    case kCut:
-      Cut();
-      break;
-    case kCopy:
-      Copy();
-      break;
-    case kPaste:
-      Paste();
-      break;
-    case kDelete:
-      Type({}, TEditKind::Other);
-      break;
-    case kSelectAll:
-      text_.SelectAll();
-      CaretMoved();
-      break;
-    default:
-      break;
+  for (const TMemoMenuEntry& entry : MemoMenu(document_, clipboard_, false)) {
+    if (entry.separator)
+      menu.Separator();
+    else
+      menu.Add(IdOf(entry.command), LabelOf(entry.command), entry.enabled);
   }
+  const UINT chosen = TrackPopupMenu(menu.Get(), TPM_RETURNCMD | TPM_NONOTIFY | TPM_RIGHTBUTTON, x,
+                                     y, 0, Window(window_), nullptr);
+  if (chosen != 0) Run(static_cast<TMemoCommand>(chosen - 1));
 }

@@ -55,6 +55,7 @@ bool TMemoWindow::TakeComposition(long long lparam) {
   if (ImmGetCompositionStringW(context.Get(), GCS_RESULTSTR, text.data(),
                                static_cast<DWORD>(bytes)) != bytes)
     return false;
-  Type(text, TEditKind::Typing);
+  commands_.Type(CoreText(text));
+  CaretMoved();
   return true;
 }

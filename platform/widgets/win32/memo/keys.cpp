@@ -1,165 +1,103 @@
-// What the keys do in the box, and the clipboard commands they and the menu share.
-#include <algorithm>
-#include <string>
-#include <vector>
+// The keys of the box by the system's conventions: which of them mean which command.
+#include <optional>
+#include <string_view>
 
-#include "platform/widgets/win32/memo/caret_places.h"
-#include "platform/widgets/win32/memo/clipboard.h"
 #include "platform/widgets/win32/memo/memo.h"
 #include "platform/widgets/win32/memo/memo_system.h"
 
 using namespace memo_system;
 
+namespace {
+
+using C = TMemoCommand;
+
+std::optional<TMemoCommand> CommandOf(unsigned key, bool control, bool shift, bool alt) {
+  const auto by = [shift](C move, C selecting) { return shift ? selecting : move; };
+  if (control && !alt) {
+    switch (key) {
+      case 'A':
+        return C::SelectAll;
+      case 'C':
+      case VK_INSERT:
+        if (!shift) return C::Copy;
+        break;
+      case 'X':
+        return C::Cut;
+      case 'V':
+        return C::Paste;
+      case 'Z':
+        return shift ? C::Redo : C::Undo;
+      case 'Y':
+        return C::Redo;
+      default:
+        break;
+    }
+  }
+  switch (key) {
+    case VK_LEFT:
+      return control ? by(C::PrevWord, C::SelectPrevWord) : by(C::PrevChar, C::SelectPrevChar);
+    case VK_RIGHT:
+      return control ? by(C::NextWord, C::SelectNextWord) : by(C::NextChar, C::SelectNextChar);
+    case VK_UP:
+      return by(C::PrevRow, C::SelectPrevRow);
+    case VK_DOWN:
+      return by(C::NextRow, C::SelectNextRow);
+    case VK_PRIOR:
+      return by(C::PrevPage, C::SelectPrevPage);
+    case VK_NEXT:
+      return by(C::NextPage, C::SelectNextPage);
+    case VK_HOME:
+      return control ? by(C::TextStart, C::SelectTextStart) : by(C::RowStart, C::SelectRowStart);
+    case VK_END:
+      return control ? by(C::TextEnd, C::SelectTextEnd) : by(C::RowEnd, C::SelectRowEnd);
+    case VK_DELETE:
+      if (shift && !control) return C::Cut;
+      return control ? C::DeleteNextWord : C::DeleteNextChar;
+    case VK_BACK:
+      // Backspace alone comes as a character.
+      if (control) return C::DeletePrevWord;
+      break;
+    case VK_INSERT:
+      if (shift && !control) return C::Paste;
+      break;
+    default:
+      break;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 void TMemoWindow::MoveTo(TTextPlace place, bool select) {
   text_.SetCaret(place, select);
-  wanted_x_ = -1;
+  document_.SetWantedX(-1);
   CaretMoved();
 }
 
-void TMemoWindow::MoveVertically(long long rows, bool select) {
-  const int x = wanted_x_ >= 0 ? wanted_x_ : CaretX();
-  text_.SetCaret(PlaceInRow(Walk(RowOf(text_.Caret()), rows), x), select);
-  wanted_x_ = x;
+void TMemoWindow::Run(TMemoCommand command) {
+  commands_.Run(command);
   CaretMoved();
-}
-
-void TMemoWindow::Type(std::wstring_view text, TEditKind kind) {
-  text_.ReplaceSelection(text, kind);
-  wanted_x_ = -1;
-  CaretMoved();
-}
-
-void TMemoWindow::DeleteTo(TTextPlace to, TEditKind kind) {
-  if (text_.HasSelection())
-    Type({}, TEditKind::Other);
-  else if (to != text_.Caret()) {
-    text_.Edit(std::min(to, text_.Caret()), std::max(to, text_.Caret()), {}, kind);
-    wanted_x_ = -1;
-    CaretMoved();
-  }
-}
-
-void TMemoWindow::Copy() {
-  if (!text_.HasSelection()) return;
-  PutClipboardText(window_, text_.CopySelection(nullptr),
-                   [this](wchar_t* out) { text_.CopySelection(out); });
-}
-
-void TMemoWindow::Cut() {
-  if (!text_.HasSelection()) return;
-  Copy();
-  Type({}, TEditKind::Other);
-}
-
-void TMemoWindow::Paste() {
-  UseClipboardText(window_, [this](std::wstring_view text) {
-    if (!text.empty()) Type(text, TEditKind::Other);
-  });
-}
-
-bool TMemoWindow::ControlKey(unsigned key, bool shift) {
-  switch (key) {
-    case 'A':
-      text_.SelectAll();
-      CaretMoved();
-      return true;
-    case 'C':
-    case VK_INSERT:
-      if (shift) return false;
-      Copy();
-      return true;
-    case 'X':
-      Cut();
-      return true;
-    case 'V':
-      Paste();
-      return true;
-    case 'Z':
-    case 'Y':
-      if (key == 'Y' || shift)
-        text_.Redo();
-      else
-        text_.Undo();
-      wanted_x_ = -1;
-      CaretMoved();
-      return true;
-    default:
-      return false;
-  }
 }
 
 bool TMemoWindow::Key(unsigned key) {
-  const bool control = Held(VK_CONTROL), shift = Held(VK_SHIFT);
-  if (control && !Held(VK_MENU) && ControlKey(key, shift)) return true;
-  const TMemoPlaces& lines = text_;
-  const TTextPlace caret = text_.Caret();
-  const long long page = std::max<long long>(1, static_cast<long long>(Rows()) - 1);
-  switch (key) {
-    case VK_LEFT:
-    case VK_RIGHT: {
-      const bool left = key == VK_LEFT;
-      // Left and Right on a selection go to its edge.
-      if (!shift && !control && text_.HasSelection())
-        MoveTo(left ? text_.SelectionStart() : text_.SelectionEnd(), false);
-      else if (control)
-        MoveTo(left ? PrevWord(lines, caret) : NextWord(lines, caret), shift);
-      else
-        MoveTo(left ? PrevChar(lines, caret) : NextChar(lines, caret), shift);
-      return true;
-    }
-    case VK_UP:
-    case VK_DOWN:
-      MoveVertically(key == VK_UP ? -1 : 1, shift);
-      return true;
-    case VK_PRIOR:
-    case VK_NEXT:
-      MoveVertically(key == VK_PRIOR ? -page : page, shift);
-      return true;
-    case VK_HOME:
-    case VK_END: {
-      // The start or the end of the row; with Ctrl, of the text.
-      const std::vector<size_t> starts = RowStarts(caret.line);
-      const size_t row = RowOf(caret).row;
-      const bool wrapped = row + 1 < starts.size();
-      if (key == VK_HOME)
-        MoveTo(control ? TTextPlace{} : TTextPlace{caret.line, starts[row]}, shift);
-      else
-        MoveTo(control ? text_.End()
-                       : TTextPlace{caret.line,
-                                    wrapped ? starts[row + 1] - 1 : lines.LineLength(caret.line)},
-               shift);
-      return true;
-    }
-    case VK_DELETE:
-      if (shift && !control)
-        Cut();
-      else if (control)
-        DeleteTo(NextWord(lines, caret), TEditKind::Other);
-      else
-        DeleteTo(NextChar(lines, caret), TEditKind::Deleting);
-      return true;
-    case VK_BACK:
-      // Backspace alone comes as a character.
-      if (!control) return false;
-      DeleteTo(PrevWord(lines, caret), TEditKind::Other);
-      return true;
-    case VK_INSERT:
-      if (shift && !control) Paste();
-      return true;
-    case VK_APPS:
-      ContextMenu(0, 0, true);
-      return true;
-    default:
-      return false;
+  if (key == VK_APPS) {
+    ContextMenu(0, 0, true);
+    return true;
   }
+  const std::optional<TMemoCommand> command =
+      CommandOf(key, Held(VK_CONTROL), Held(VK_SHIFT), Held(VK_MENU));
+  if (!command) return false;
+  Run(*command);
+  return true;
 }
 
 void TMemoWindow::Character(wchar_t c) {
   if (c == L'\r') {
-    Type(L"\n", TEditKind::Other);
+    Run(C::NewLine);
   } else if (c == L'\b') {
-    DeleteTo(PrevChar(text_, text_.Caret()), TEditKind::Deleting);
+    Run(C::DeletePrevChar);
   } else if (c >= L' ' && c != 0x7f) {
-    Type(std::wstring_view(&c, 1), TEditKind::Typing);
+    commands_.Type(CoreText(std::wstring_view(&c, 1)));
+    CaretMoved();
   }
 }

@@ -13,12 +13,18 @@
 
 #include "platform/widgets/deferred_work.h"
 #include "platform/widgets/memo.h"
+#include "platform/widgets/memo/boundaries.h"
+#include "platform/widgets/memo/commands.h"
 #include "platform/widgets/memo/document.h"
 #include "platform/widgets/win32/control.h"
 #include "platform/widgets/win32/memo/accessible.h"
+#include "platform/widgets/win32/memo/box_clipboard.h"
 #include "platform/widgets/win32/memo/places.h"
 
-class TMemoWindow : public TWindowControl<TMemo>, public TMemoView, private TDeferredWork {
+class TMemoWindow : public TWindowControl<TMemo>,
+                    public TMemoView,
+                    private TDeferredWork,
+                    private TMemoBoundaries {
  public:
   explicit TMemoWindow(TForm& owner);
   ~TMemoWindow() override;
@@ -47,7 +53,6 @@ class TMemoWindow : public TWindowControl<TMemo>, public TMemoView, private TDef
   void Paint();
   // False for a key the box leaves to the system.
   bool Key(unsigned key);
-  bool ControlKey(unsigned key, bool shift);
   void Character(wchar_t c);
   void Press(int x, int y, bool words);
   void Drag(int x, int y);
@@ -56,14 +61,6 @@ class TMemoWindow : public TWindowControl<TMemo>, public TMemoView, private TDef
 
   // The caret to `place`, the selection from the anchor with `select`.
   void MoveTo(TTextPlace place, bool select);
-  // Up or down by `lines`, keeping the caret's distance from the left edge.
-  void MoveVertically(long long lines, bool select);
-  // Deletes the selection, or else from the caret to `to`.
-  void DeleteTo(TTextPlace to, TEditKind kind);
-  void Type(std::wstring_view text, TEditKind kind);
-  void Copy();
-  void Cut();
-  void Paste();
 
   // A row on the screen: a line, or one of the rows it wraps into.
   struct TRow {
@@ -117,8 +114,7 @@ class TMemoWindow : public TWindowControl<TMemo>, public TMemoView, private TDef
   mutable TRowCache row_cache_;
   TMemoDocument document_;
   TMemoPlaces text_{document_};
-  TRow top_;           // the first row in view
-  int wanted_x_ = -1;  // where Up and Down keep the caret, -1 for where it stands
+  TRow top_;  // the first row in view
   bool focused_ = false;
   bool deferred_ = false;  // registered as deferred work
   // A drag with the button held selects, by words after a double click or by lines after a
@@ -132,6 +128,25 @@ class TMemoWindow : public TWindowControl<TMemo>, public TMemoView, private TDef
   bool double_clicked_ = false;
   long double_click_time_ = 0;
   int double_click_x_ = 0, double_click_y_ = 0;
+  // The keys' and the menu's commands, and where they move the caret (caret_rows.cpp).
+  void Run(TMemoCommand command);
+  std::ptrdiff_t NextChar(std::ptrdiff_t pos) const override;
+  std::ptrdiff_t PrevChar(std::ptrdiff_t pos) const override;
+  std::ptrdiff_t NextWord(std::ptrdiff_t pos) const override;
+  std::ptrdiff_t PrevWord(std::ptrdiff_t pos) const override;
+  std::ptrdiff_t RowStart(std::ptrdiff_t pos) const override;
+  std::ptrdiff_t RowEnd(std::ptrdiff_t pos) const override;
+  double XOf(std::ptrdiff_t pos) const override;
+  std::ptrdiff_t RowsAway(std::ptrdiff_t pos, long long rows, double x) const override;
+  std::ptrdiff_t Page(std::ptrdiff_t pos, bool down, double x) override;
+  TBoxClipboard clipboard_{window_};
+  TMemoCommands commands_{document_, *this, clipboard_};
+  // The caret's row in view before a run of page moves, while it stays where the last of them
+  // put it: a page at the end or the start of the text moves it to another.
+  bool paged_ = false;
+  long long paged_height_ = 0;
+  std::ptrdiff_t paged_caret_ = 0;
+  std::uint64_t paged_revision_ = 0;
   // Last, so that it lets go of the box first.
   TMemoAccessible accessible_{*this, *this};
 };

@@ -32,6 +32,7 @@ class TMemoPlaces {
     return static_cast<size_t>(document_.Store().LineLength(static_cast<std::ptrdiff_t>(line)));
   }
   std::uint64_t Revision() const { return document_.Revision(); }
+  const TTextStore& Store() const { return document_.Store(); }
 
   TTextPlace Caret() const { return PlaceOf(document_.Caret()); }
   TTextPlace Anchor() const { return PlaceOf(document_.Anchor()); }

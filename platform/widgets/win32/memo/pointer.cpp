@@ -39,7 +39,6 @@ void TMemoWindow::Press(int x, int y, bool words) {
   if (words || line) {
     word_ = line ? LineAround(text_, place) : WordAround(text_, place);
     text_.Select(word_.first, word_.second);
-    wanted_x_ = -1;
     CaretMoved();
   } else {
     MoveTo(place, Held(VK_SHIFT));
@@ -55,7 +54,6 @@ void TMemoWindow::Drag(int x, int y) {
       text_.Select(word_.second, from);
     else
       text_.Select(word_.first, std::max(to, word_.second));
-    wanted_x_ = -1;
     CaretMoved();
   } else {
     MoveTo(place, true);
