@@ -56,6 +56,7 @@ add_library(chart_widgets STATIC
   platform/widgets/memo/edit_history.cpp
   platform/widgets/memo/form_lines.cpp
   platform/widgets/memo/line_breaks.cpp
+  platform/widgets/memo/pointer_selection.cpp
   platform/widgets/memo/text_chunk.cpp
   platform/widgets/memo/text_out.cpp
   platform/widgets/memo/text_store.cpp

@@ -182,16 +182,16 @@ long long TMemoWindow::Message(TWindowHandle handle, unsigned message, unsigned 
       Press(GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam), message == WM_LBUTTONDBLCLK);
       return 0;
     case WM_MOUSEMOVE:
-      if (selecting_) Drag(GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam));
+      if (wparam & MK_LBUTTON) Drag(GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam));
       return 0;
     case WM_TIMER:
-      if (wparam == kAutoScrollTimer && selecting_) Drag(pointer_x_, pointer_y_);
+      if (wparam == kAutoScrollTimer) AutoScroll();
       return 0;
     case WM_LBUTTONUP:
-      if (selecting_) ReleaseCapture();
+      Release(GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam));
       return 0;
     case WM_CAPTURECHANGED:
-      selecting_ = false;
+      pointer_.Cancel();
       KillTimer(window, kAutoScrollTimer);
       return 0;
     case WM_CONTEXTMENU:

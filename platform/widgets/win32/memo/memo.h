@@ -14,6 +14,7 @@
 #include "platform/widgets/deferred_work.h"
 #include "platform/widgets/memo.h"
 #include "platform/widgets/memo/document.h"
+#include "platform/widgets/memo/pointer_selection.h"
 #include "platform/widgets/win32/control.h"
 #include "platform/widgets/win32/memo/accessible.h"
 #include "platform/widgets/win32/memo/places.h"
@@ -49,8 +50,11 @@ class TMemoWindow : public TWindowControl<TMemo>, public TMemoView, private TDef
   bool Key(unsigned key);
   bool ControlKey(unsigned key, bool shift);
   void Character(wchar_t c);
+  // The pointer (pointer.cpp).
   void Press(int x, int y, bool words);
   void Drag(int x, int y);
+  void Release(int x, int y);
+  void AutoScroll();
   void Scroll(long long rows);
   void ContextMenu(int x, int y, bool at_caret);
 
@@ -81,7 +85,7 @@ class TMemoWindow : public TWindowControl<TMemo>, public TMemoView, private TDef
   // How many rows below the top `r` is, -1 when it is not in view.
   long long RowInView(TRow r) const;
   // The place in row `r` nearest to `x`.
-  TTextPlace PlaceInRow(TRow r, int x) const;
+  TTextPlace PlaceInRow(TRow r, int x, bool on_character = false) const;
   // The caret's distance from the left edge.
   int CaretX() const;
 
@@ -92,8 +96,10 @@ class TMemoWindow : public TWindowControl<TMemo>, public TMemoView, private TDef
   void KeepTop();
   size_t Rows() const;
   int TextWidth() const;
-  TTextPlace PlaceAt(int x, int y) const;
-  int ColumnAt(std::wstring_view line, int x) const;
+  // The place nearest to the point; with `on_character`, the place before the character the
+  // point is on.
+  TTextPlace PlaceAt(int x, int y, bool on_character = false) const;
+  int ColumnAt(std::wstring_view line, int x, bool on_character = false) const;
   int XOf(std::wstring_view line, size_t column) const;
 
   void TakeFont(void* font);
@@ -116,13 +122,19 @@ class TMemoWindow : public TWindowControl<TMemo>, public TMemoView, private TDef
   int wanted_x_ = -1;  // where Up and Down keep the caret, -1 for where it stands
   bool focused_ = false;
   bool deferred_ = false;  // registered as deferred work
-  // A drag with the button held selects, by words after a double click or by lines after a
-  // triple click, keeping the first word or line.
-  bool selecting_ = false;
-  bool by_words_ = false;
-  bool by_lines_ = false;
-  std::pair<TTextPlace, TTextPlace> word_;
+  // The pointer's selection: the core's, with the words as caret_places finds them.
+  class TPlaceWords final : public TMemoWords {
+   public:
+    explicit TPlaceWords(const TMemoPlaces& text) : text_(text) {}
+    std::pair<std::ptrdiff_t, std::ptrdiff_t> WordAt(std::ptrdiff_t pos) const override;
+
+   private:
+    const TMemoPlaces& text_;
+  };
+  TPlaceWords words_{text_};
+  TMemoPointer pointer_{document_, words_};
   int pointer_x_ = 0, pointer_y_ = 0;  // last seen while selecting
+  int press_x_ = 0, press_y_ = 0;
   // The last double click, where a third press soon after selects the line.
   bool double_clicked_ = false;
   long double_click_time_ = 0;
