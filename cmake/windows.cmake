@@ -78,6 +78,7 @@ add_library(chart_widgets STATIC
   platform/widgets/win32/memo/caret_places.cpp
   platform/widgets/win32/memo/clipboard.cpp
   platform/widgets/win32/memo/context_menu.cpp
+  platform/widgets/win32/memo/drag_drop.cpp
   platform/widgets/win32/memo/keys.cpp
   platform/widgets/win32/memo/memo.cpp
   platform/widgets/win32/memo/paint.cpp

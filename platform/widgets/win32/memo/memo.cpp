@@ -65,7 +65,16 @@ TMemoWindow::TMemoWindow(TForm& owner) {
                             0, 0, 0, 0, Window(owner.Window().Handle()), nullptr,
                             GetModuleHandleW(nullptr), this);
   if (window_ == nullptr) throw Exception("Error creating window");
+  // Should the rest fail, the window must not reach a box that was never made.
+  struct TUnlink {
+    HWND window;
+    ~TUnlink() {
+      if (window != nullptr) SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+    }
+  } unlink = {Window(window_)};
   TakeFont(owner.Window().Font());
+  drop_target_.emplace(window_, static_cast<TMemoDropSite&>(*this));
+  unlink.window = nullptr;
 }
 
 // The form gives its font at the window's scale, and again when the scale changes: the rows and
@@ -193,6 +202,10 @@ long long TMemoWindow::Message(TWindowHandle handle, unsigned message, unsigned 
     case WM_CAPTURECHANGED:
       pointer_.Cancel();
       KillTimer(window, kAutoScrollTimer);
+      return 0;
+    case WM_DESTROY:
+      // The registration must not outlive the window.
+      drop_target_.reset();
       return 0;
     case WM_CONTEXTMENU:
       // From the keyboard its place is -1, -1: the menu opens at the caret.

@@ -7,6 +7,7 @@
 #include <compare>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -17,9 +18,13 @@
 #include "platform/widgets/memo/pointer_selection.h"
 #include "platform/widgets/win32/control.h"
 #include "platform/widgets/win32/memo/accessible.h"
+#include "platform/widgets/win32/memo/drag_drop.h"
 #include "platform/widgets/win32/memo/places.h"
 
-class TMemoWindow : public TWindowControl<TMemo>, public TMemoView, private TDeferredWork {
+class TMemoWindow : public TWindowControl<TMemo>,
+                    public TMemoView,
+                    private TDeferredWork,
+                    private TMemoDropSite {
  public:
   explicit TMemoWindow(TForm& owner);
   ~TMemoWindow() override;
@@ -55,6 +60,15 @@ class TMemoWindow : public TWindowControl<TMemo>, public TMemoView, private TDef
   void Drag(int x, int y);
   void Release(int x, int y);
   void AutoScroll();
+  // Drag and drop (pointer.cpp, drag_drop.*): the box's own drag of its selection, and a drag
+  // over it, from itself or from another program.
+  void StartDrag();
+  void DragOver(int x, int y) override;
+  void DragLeave() override;
+  void Drop(int x, int y, std::wstring_view text, bool copy) override;
+  // The system caret where a drop would go, while a drag is over the box.
+  void ShowDropCaret(TTextPlace place);
+  void HideDropCaret();
   void Scroll(long long rows);
   void ContextMenu(int x, int y, bool at_caret);
 
@@ -86,8 +100,9 @@ class TMemoWindow : public TWindowControl<TMemo>, public TMemoView, private TDef
   long long RowInView(TRow r) const;
   // The place in row `r` nearest to `x`.
   TTextPlace PlaceInRow(TRow r, int x, bool on_character = false) const;
-  // The caret's distance from the left edge.
+  // The caret's distance from the left edge, or that of `place`.
   int CaretX() const;
+  int XOf(TTextPlace place) const;
 
   // After the caret moved or the text changed: the view follows the caret, the window shows it.
   void CaretMoved();
@@ -139,6 +154,10 @@ class TMemoWindow : public TWindowControl<TMemo>, public TMemoView, private TDef
   bool double_clicked_ = false;
   long double_click_time_ = 0;
   int double_click_x_ = 0, double_click_y_ = 0;
+  std::optional<TMemoDropRegistration> drop_target_;
+  bool dragging_out_ = false;   // the box's own drag is under way
+  bool dragging_over_ = false;  // a drag is over the box
+  bool drop_caret_ = false;     // the system caret shows where it would go
   // Last, so that it lets go of the box first.
   TMemoAccessible accessible_{*this, *this};
 };

@@ -123,9 +123,12 @@ TTextPlace TMemoWindow::PlaceInRow(TRow r, int x, bool on_character) const {
 }
 
 int TMemoWindow::CaretX() const {
-  const TTextPlace caret = text_.Caret();
-  const size_t begin = RowStarts(caret.line)[RowOf(caret).row];
-  return XOf(std::wstring_view(text_.Line(caret.line)).substr(begin), caret.column - begin);
+  return XOf(text_.Caret());
+}
+
+int TMemoWindow::XOf(TTextPlace place) const {
+  const size_t begin = RowStarts(place.line)[RowOf(place).row];
+  return XOf(std::wstring_view(text_.Line(place.line)).substr(begin), place.column - begin);
 }
 
 TTextPlace TMemoWindow::PlaceAt(int x, int y, bool on_character) const {
