@@ -60,6 +60,7 @@ add_library(chart_widgets STATIC
   platform/widgets/memo/form_lines.cpp
   platform/widgets/memo/line_breaks.cpp
   platform/widgets/memo/menu_model.cpp
+  platform/widgets/memo/pointer_selection.cpp
   platform/widgets/memo/text_chunk.cpp
   platform/widgets/memo/text_out.cpp
   platform/widgets/memo/text_store.cpp
@@ -84,6 +85,7 @@ add_library(chart_widgets STATIC
   platform/widgets/win32/memo/clipboard.cpp
   platform/widgets/win32/memo/context_menu.cpp
   platform/widgets/win32/memo/input_method.cpp
+  platform/widgets/win32/memo/drag_drop.cpp
   platform/widgets/win32/memo/keys.cpp
   platform/widgets/win32/memo/memo.cpp
   platform/widgets/win32/memo/paint.cpp

@@ -94,6 +94,8 @@ e2e_key ctrl+c
 e2e_poll_equal "$E2E_LIMIT" alpha probe clipboard
 e2e_expect "a double click selects the word" "$E2E_LAST" alpha
 drag() { xdotool mousemove "$1" "$2" mousedown 1 mousemove $(($1 + 5)) "$2" mousemove "$3" "$4" mouseup 1; }
+# A press on the selected word would drag it: a click below the text lets it go first.
+e2e_click $((mx + 120)) $((my + 100))
 probe put "(before)"
 drag $((mx + 1)) $((my + 6)) $((mx + 170)) $((my + 6))
 copied "a drag along the first line selects it" "alpha 1" ctrl+c

@@ -36,6 +36,10 @@
 //   window_probe caret          prints the caret of chart's text box, in the pixels of the
 //                               screen: its place in the box's client area and its size
 //                               (exit 1 while the box has no caret)
+//   window_probe drag TEXT X Y  puts TEXT on the clipboard and shows a window of its own at X, Y
+//                               of the screen (named "drag source"); a press in it drags the
+//                               clipboard's text, as another program's drag comes; prints the
+//                               effect the drop took ("moved", "copied", "none") and ends
 //   window_probe version FILE KEY
 //                               prints the text KEY of FILE's version resource, read the way
 //                               Explorer's properties read it (exit 1 while it has none)
@@ -320,6 +324,66 @@ int Put(const char* escaped) {
   const bool put = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
   CloseClipboard();
   return put ? 0 : 1;
+}
+
+// The drag goes on while the left button is held. Lives on the stack for the one drag.
+class TDragSource final : public IDropSource {
+ public:
+  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID id, void** out) override {
+    if (out == nullptr) return E_POINTER;
+    *out = nullptr;
+    if (id != __uuidof(IUnknown) && id != __uuidof(IDropSource)) return E_NOINTERFACE;
+    *out = static_cast<IDropSource*>(this);
+    AddRef();
+    return S_OK;
+  }
+  ULONG STDMETHODCALLTYPE AddRef() override { return ++references_; }
+  ULONG STDMETHODCALLTYPE Release() override { return --references_; }
+  HRESULT STDMETHODCALLTYPE QueryContinueDrag(BOOL escape, DWORD keys) override {
+    if (escape) return DRAGDROP_S_CANCEL;
+    return keys & MK_LBUTTON ? S_OK : DRAGDROP_S_DROP;
+  }
+  HRESULT STDMETHODCALLTYPE GiveFeedback(DWORD) override { return DRAGDROP_S_USEDEFAULTCURSORS; }
+
+ private:
+  ULONG references_ = 1;
+};
+
+int Drag(const char* escaped, int x, int y) {
+  if (Put(escaped) != 0 || FAILED(OleInitialize(nullptr))) return 1;
+  const char* effect = "none";
+  {
+    TComPtr<IDataObject> data;
+    if (FAILED(OleGetClipboard(data.Receive()))) return 1;
+    WNDCLASSW c{};
+    c.lpfnWndProc = DefWindowProcW;
+    c.hInstance = GetModuleHandleW(nullptr);
+    c.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    c.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+    c.lpszClassName = L"ProbeDragSource";
+    RegisterClassW(&c);
+    const HWND window =
+        CreateWindowExW(WS_EX_TOPMOST, c.lpszClassName, L"drag source", WS_POPUP | WS_VISIBLE, x, y,
+                        160, 80, nullptr, nullptr, c.hInstance, nullptr);
+    if (window == nullptr) return 1;
+    MSG msg;
+    while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+      if (msg.message == WM_LBUTTONDOWN && msg.hwnd == window) {
+        TDragSource source;
+        DWORD done = DROPEFFECT_NONE;
+        if (DoDragDrop(data.get(), &source, DROPEFFECT_COPY | DROPEFFECT_MOVE, &done) ==
+            DRAGDROP_S_DROP)
+          effect = done & DROPEFFECT_MOVE ? "moved" : done & DROPEFFECT_COPY ? "copied" : "none";
+        break;
+      }
+      DispatchMessageW(&msg);
+    }
+    DestroyWindow(window);
+  }
+  OleUninitialize();
+  std::puts(effect);
+  std::fflush(stdout);
+  return 0;
 }
 
 // A menu of another process cannot be read under Wine, only its window found.
@@ -692,6 +756,8 @@ int main(int argc, char** argv) {
   if (argc == 2 && std::string(argv[1]) == "clipboard") return Clipboard();
   if (argc == 3 && std::string(argv[1]) == "put") return Put(argv[2]);
   if (argc == 2 && std::string(argv[1]) == "menu") return Menu();
+  if (argc == 5 && std::string(argv[1]) == "drag")
+    return Drag(argv[2], std::atoi(argv[3]), std::atoi(argv[4]));
   if (argc == 3 && std::string(argv[1]) == "colour") {
     const COLORREF c = GetSysColor(std::atoi(argv[2]));
     std::printf("%d,%d,%d\n", GetRValue(c), GetGValue(c), GetBValue(c));
@@ -707,7 +773,7 @@ int main(int argc, char** argv) {
       "usage: window_probe dialog TITLE | buttons TITLE | hold PATH | taskbar TITLE | post TITLE "
       "CLASS COMMAND |\n"
       "       clipboard | put TEXT | menu | colour N | accessible | events | layout |\n"
-      "       caret | frame | version FILE KEY\n",
+      "       caret | frame | drag TEXT X Y | version FILE KEY\n",
       stderr);
   return 2;
 }

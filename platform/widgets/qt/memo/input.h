@@ -14,6 +14,7 @@
 
 #include "platform/widgets/memo/commands.h"
 #include "platform/widgets/memo/document.h"
+#include "platform/widgets/memo/pointer_selection.h"
 #include "platform/widgets/qt/memo/caret_moves.h"
 #include "platform/widgets/qt/memo/clipboard_text.h"
 #include "platform/widgets/qt/memo/layout.h"
@@ -61,23 +62,23 @@ class TMemoInput {
   void Paste(bool from_selection_buffer);
 
  private:
-  // The word or the line (with its break) around `pos`.
-  std::pair<qsizetype, qsizetype> WordAt(qsizetype pos) const;
-  std::pair<qsizetype, qsizetype> LineAt(qsizetype pos) const;
-  // The selection or the drop follows the pointer at `point`.
+  // The pointer's selection follows the pointer at `point`.
   void SelectTo(QPoint point);
   // The selection goes out as the text of a drag; moved elsewhere, it leaves the box.
   void StartDrag();
-  // The selection goes to `at` in one step to undo; onto itself it stays.
-  void MoveSelectionTo(qsizetype at);
   // While the pointer is where the view must scroll, the timer scrolls it again and again.
   void AutoScrollWhile(bool needed);
-  // A drag near the top or the bottom edge scrolls the view: -1 up, 1 down, 0 where it does not.
   int DragScrollDirection(QPoint point) const;
 
-  // What a drag with the button held selects by: characters, or words after a double click,
-  // lines after a triple click, keeping the first word or line selected.
-  enum class TSelectBy { Char, Word, Line };
+  // Words as Qt's boundaries find them.
+  class TWords final : public TMemoWords {
+   public:
+    explicit TWords(const TMemoDocument& document) : document_(document) {}
+    std::pair<std::ptrdiff_t, std::ptrdiff_t> WordAt(std::ptrdiff_t pos) const override;
+
+   private:
+    const TMemoDocument& document_;
+  };
 
   QAbstractScrollArea& box_;
   TMemoDocument& document_;
@@ -87,18 +88,13 @@ class TMemoInput {
   TQtClipboard clipboard_{false};
   TQtClipboard selection_buffer_{true};
   TMemoCommands commands_{document_, boundaries_, clipboard_};
-  bool selecting_ = false;
-  TSelectBy by_ = TSelectBy::Char;
-  std::pair<qsizetype, qsizetype> unit_;
+  TWords words_{document_};
+  TMemoPointer pointer_{document_, words_};
   QElapsedTimer double_click_;
   QPoint double_click_at_;
-  // A press on the selection: a drag once the pointer goes far enough, else a click.
-  bool drag_pending_ = false;
   QPoint press_at_;
-  // Set by a drop of the box's own drag, which moves or copies the text itself.
-  bool dropped_here_ = false;
   QBasicTimer auto_scroll_;
   // Where the pointer was last seen while selecting or dragging over the box, in the viewport.
-  QPoint pointer_;
+  QPoint pointer_at_;
   bool dragging_over_ = false;
 };

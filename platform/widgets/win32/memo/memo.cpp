@@ -65,7 +65,16 @@ TMemoWindow::TMemoWindow(TForm& owner) {
                             0, 0, 0, 0, Window(owner.Window().Handle()), nullptr,
                             GetModuleHandleW(nullptr), this);
   if (window_ == nullptr) throw Exception("Error creating window");
+  // Should the rest fail, the window must not reach a box that was never made.
+  struct TUnlink {
+    HWND window;
+    ~TUnlink() {
+      if (window != nullptr) SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+    }
+  } unlink = {Window(window_)};
   TakeFont(owner.Window().Font());
+  drop_target_.emplace(window_, static_cast<TMemoDropSite&>(*this));
+  unlink.window = nullptr;
 }
 
 // The form gives its font at the window's scale, and again when the scale changes: the rows and
@@ -190,17 +199,21 @@ long long TMemoWindow::Message(TWindowHandle handle, unsigned message, unsigned 
       Press(GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam), message == WM_LBUTTONDBLCLK);
       return 0;
     case WM_MOUSEMOVE:
-      if (selecting_) Drag(GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam));
+      if (wparam & MK_LBUTTON) Drag(GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam));
       return 0;
     case WM_TIMER:
-      if (wparam == kAutoScrollTimer && selecting_) Drag(pointer_x_, pointer_y_);
+      if (wparam == kAutoScrollTimer) AutoScroll();
       return 0;
     case WM_LBUTTONUP:
-      if (selecting_) ReleaseCapture();
+      Release(GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam));
       return 0;
     case WM_CAPTURECHANGED:
-      selecting_ = false;
+      pointer_.Cancel();
       KillTimer(window, kAutoScrollTimer);
+      return 0;
+    case WM_DESTROY:
+      // The registration must not outlive the window.
+      drop_target_.reset();
       return 0;
     case WM_CONTEXTMENU:
       // From the keyboard its place is -1, -1: the menu opens at the caret.

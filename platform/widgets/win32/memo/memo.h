@@ -7,6 +7,7 @@
 #include <compare>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -16,15 +17,18 @@
 #include "platform/widgets/memo/boundaries.h"
 #include "platform/widgets/memo/commands.h"
 #include "platform/widgets/memo/document.h"
+#include "platform/widgets/memo/pointer_selection.h"
 #include "platform/widgets/win32/control.h"
 #include "platform/widgets/win32/memo/accessible.h"
 #include "platform/widgets/win32/memo/box_clipboard.h"
+#include "platform/widgets/win32/memo/drag_drop.h"
 #include "platform/widgets/win32/memo/places.h"
 
 class TMemoWindow : public TWindowControl<TMemo>,
                     public TMemoView,
                     private TDeferredWork,
-                    private TMemoBoundaries {
+                    private TMemoBoundaries,
+                    private TMemoDropSite {
  public:
   explicit TMemoWindow(TForm& owner);
   ~TMemoWindow() override;
@@ -54,8 +58,20 @@ class TMemoWindow : public TWindowControl<TMemo>,
   // False for a key the box leaves to the system.
   bool Key(unsigned key);
   void Character(wchar_t c);
+  // The pointer (pointer.cpp).
   void Press(int x, int y, bool words);
   void Drag(int x, int y);
+  void Release(int x, int y);
+  void AutoScroll();
+  // Drag and drop (pointer.cpp, drag_drop.*): the box's own drag of its selection, and a drag
+  // over it, from itself or from another program.
+  void StartDrag();
+  void DragOver(int x, int y) override;
+  void DragLeave() override;
+  void Drop(int x, int y, std::wstring_view text, bool copy) override;
+  // The system caret where a drop would go, while a drag is over the box.
+  void ShowDropCaret(TTextPlace place);
+  void HideDropCaret();
   void Scroll(long long rows);
   void ContextMenu(int x, int y, bool at_caret);
 
@@ -78,9 +94,10 @@ class TMemoWindow : public TWindowControl<TMemo>,
   // How many rows below the top `r` is, -1 when it is not in view.
   long long RowInView(TRow r) const;
   // The place in row `r` nearest to `x`.
-  TTextPlace PlaceInRow(TRow r, int x) const;
-  // The caret's distance from the left edge.
+  TTextPlace PlaceInRow(TRow r, int x, bool on_character = false) const;
+  // The caret's distance from the left edge, or that of `place`.
   int CaretX() const;
+  int XOf(TTextPlace place) const;
 
   // After the caret moved or the text changed: the view follows the caret, the window shows it.
   void CaretMoved();
@@ -89,8 +106,10 @@ class TMemoWindow : public TWindowControl<TMemo>,
   void KeepTop();
   size_t Rows() const;
   int TextWidth() const;
-  TTextPlace PlaceAt(int x, int y) const;
-  int ColumnAt(std::wstring_view line, int x) const;
+  // The place nearest to the point; with `on_character`, the place before the character the
+  // point is on.
+  TTextPlace PlaceAt(int x, int y, bool on_character = false) const;
+  int ColumnAt(std::wstring_view line, int x, bool on_character = false) const;
   int XOf(std::wstring_view line, size_t column) const;
 
   void TakeFont(void* font);
@@ -117,13 +136,19 @@ class TMemoWindow : public TWindowControl<TMemo>,
   TRow top_;  // the first row in view
   bool focused_ = false;
   bool deferred_ = false;  // registered as deferred work
-  // A drag with the button held selects, by words after a double click or by lines after a
-  // triple click, keeping the first word or line.
-  bool selecting_ = false;
-  bool by_words_ = false;
-  bool by_lines_ = false;
-  std::pair<TTextPlace, TTextPlace> word_;
+  // The pointer's selection: the core's, with the words as caret_places finds them.
+  class TPlaceWords final : public TMemoWords {
+   public:
+    explicit TPlaceWords(const TMemoPlaces& text) : text_(text) {}
+    std::pair<std::ptrdiff_t, std::ptrdiff_t> WordAt(std::ptrdiff_t pos) const override;
+
+   private:
+    const TMemoPlaces& text_;
+  };
+  TPlaceWords words_{text_};
+  TMemoPointer pointer_{document_, words_};
   int pointer_x_ = 0, pointer_y_ = 0;  // last seen while selecting
+  int press_x_ = 0, press_y_ = 0;
   // The last double click, where a third press soon after selects the line.
   bool double_clicked_ = false;
   long double_click_time_ = 0;
@@ -147,6 +172,10 @@ class TMemoWindow : public TWindowControl<TMemo>,
   long long paged_height_ = 0;
   std::ptrdiff_t paged_caret_ = 0;
   std::uint64_t paged_revision_ = 0;
+  std::optional<TMemoDropRegistration> drop_target_;
+  bool dragging_out_ = false;   // the box's own drag is under way
+  bool dragging_over_ = false;  // a drag is over the box
+  bool drop_caret_ = false;     // the system caret shows where it would go
   // Last, so that it lets go of the box first.
   TMemoAccessible accessible_{*this, *this};
 };

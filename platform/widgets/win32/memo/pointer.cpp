@@ -1,5 +1,7 @@
-// The pointer's selection: a press, a double or a triple click, a drag by characters, words or
-// lines.
+// Windows' side of the pointer in the box: its messages, the capture, the click count by the
+// double-click time and rectangle, the autoscroll timer, the drag of the selection and the drops
+// (through drag_drop's OLE objects). What a press, a drag and a drop do to the selection is the
+// core's (TMemoPointer).
 #include <cstdlib>
 #include <utility>
 
@@ -9,16 +11,11 @@
 
 using namespace memo_system;
 
-namespace {
-
-// The line at `at` with its line break, as the next line starts after it; the last line to its
-// end.
-std::pair<TTextPlace, TTextPlace> LineAround(const TMemoPlaces& lines, TTextPlace at) {
-  if (at.line + 1 < lines.Count()) return {{at.line, 0}, {at.line + 1, 0}};
-  return {{at.line, 0}, {at.line, lines.LineLength(at.line)}};
+std::pair<std::ptrdiff_t, std::ptrdiff_t> TMemoWindow::TPlaceWords::WordAt(
+    std::ptrdiff_t pos) const {
+  const auto [from, to] = WordAround(text_, text_.PlaceOf(pos));
+  return {text_.OffsetOf(from), text_.OffsetOf(to)};
 }
-
-}  // namespace
 
 void TMemoWindow::Press(int x, int y, bool words) {
   SetFocus(Window(window_));
@@ -31,38 +28,121 @@ void TMemoWindow::Press(int x, int y, bool words) {
                     std::abs(y - double_click_y_) <= GetSystemMetrics(SM_CYDOUBLECLK) / 2;
   double_clicked_ = words;
   double_click_time_ = now, double_click_x_ = x, double_click_y_ = y;
-  selecting_ = true;
-  by_words_ = words;
-  by_lines_ = line;
-  pointer_x_ = x, pointer_y_ = y;
-  const TTextPlace place = PlaceAt(x, y);
-  if (words || line) {
-    word_ = line ? LineAround(text_, place) : WordAround(text_, place);
-    text_.Select(word_.first, word_.second);
-    CaretMoved();
-  } else {
-    MoveTo(place, Held(VK_SHIFT));
-  }
+  pointer_x_ = press_x_ = x, pointer_y_ = press_y_ = y;
+  pointer_.Press(text_.OffsetOf(PlaceAt(x, y)), text_.OffsetOf(PlaceAt(x, y, true)),
+                 words  ? 2
+                 : line ? 3
+                        : 1,
+                 Held(VK_SHIFT));
+  document_.SetWantedX(-1);
+  CaretMoved();
 }
 
 void TMemoWindow::Drag(int x, int y) {
   pointer_x_ = x, pointer_y_ = y;
-  const TTextPlace place = PlaceAt(x, y);
-  if (by_words_ || by_lines_) {
-    const auto [from, to] = by_lines_ ? LineAround(text_, place) : WordAround(text_, place);
-    if (place < word_.first)
-      text_.Select(word_.second, from);
-    else
-      text_.Select(word_.first, std::max(to, word_.second));
-    CaretMoved();
-  } else {
-    MoveTo(place, true);
+  // Out of the rectangle around the press that the system gives a drag.
+  const bool beyond = std::abs(x - press_x_) > GetSystemMetrics(SM_CXDRAG) / 2 ||
+                      std::abs(y - press_y_) > GetSystemMetrics(SM_CYDRAG) / 2;
+  if (pointer_.Move(text_.OffsetOf(PlaceAt(x, y)), beyond)) {
+    StartDrag();
+    return;
   }
+  if (!pointer_.Selecting()) return;
+  document_.SetWantedX(-1);
+  CaretMoved();
   // Held above or below the box, the selection goes on growing as the view scrolls.
   RECT client{};
   GetClientRect(Window(window_), &client);
-  if (y < 0 || y >= client.bottom)
+  if (pointer_.SelectionScrolls(y, client.bottom))
     SetTimer(Window(window_), kAutoScrollTimer, kAutoScrollMs, nullptr);
   else
     KillTimer(Window(window_), kAutoScrollTimer);
+}
+
+void TMemoWindow::Release(int x, int y) {
+  pointer_.Release(text_.OffsetOf(PlaceAt(x, y)));
+  CaretMoved();
+  if (GetCapture() == Window(window_)) ReleaseCapture();
+}
+
+void TMemoWindow::AutoScroll() {
+  if (dragging_over_) {
+    RECT client{};
+    GetClientRect(Window(window_), &client);
+    const int direction = TMemoPointer::DragScrollDirection(pointer_y_, client.bottom, row_height_);
+    Scroll(direction);
+    ShowDropCaret(PlaceAt(pointer_x_, pointer_y_));
+    if (direction == 0) KillTimer(Window(window_), kAutoScrollTimer);
+  } else if (pointer_.Selecting()) {
+    Drag(pointer_x_, pointer_y_);
+  } else {
+    KillTimer(Window(window_), kAutoScrollTimer);
+  }
+}
+
+void TMemoWindow::StartDrag() {
+  TTextPiece text = pointer_.StartDrag();
+  // The drag takes the pointer from here on.
+  if (GetCapture() == Window(window_)) ReleaseCapture();
+  struct TOut {
+    bool& out;
+    ~TOut() { out = false; }
+  } out = {dragging_out_};
+  dragging_out_ = true;
+  const TDragDone done = DragText(std::move(text));
+  pointer_.DragEnded(done == TDragDone::Moved);
+  CaretMoved();
+  InvalidateRect(Window(window_), nullptr, FALSE);
+}
+
+void TMemoWindow::DragOver(int x, int y) {
+  dragging_over_ = true;
+  pointer_x_ = x, pointer_y_ = y;
+  ShowDropCaret(PlaceAt(x, y));
+  RECT client{};
+  GetClientRect(Window(window_), &client);
+  if (TMemoPointer::DragScrollDirection(y, client.bottom, row_height_) != 0)
+    SetTimer(Window(window_), kAutoScrollTimer, kAutoScrollMs, nullptr);
+  else
+    KillTimer(Window(window_), kAutoScrollTimer);
+}
+
+void TMemoWindow::DragLeave() {
+  if (dragging_over_) KillTimer(Window(window_), kAutoScrollTimer);
+  dragging_over_ = false;
+  HideDropCaret();
+}
+
+void TMemoWindow::Drop(int x, int y, std::wstring_view text, bool copy) {
+  pointer_.Drop(text_.OffsetOf(PlaceAt(x, y)), CoreText(text), dragging_out_, copy);
+  document_.SetWantedX(-1);
+  CaretMoved();
+  InvalidateRect(Window(window_), nullptr, FALSE);
+}
+
+// The system caret is the box's while it has the focus; a drag over a box without it makes one
+// for as long as it is there.
+void TMemoWindow::ShowDropCaret(TTextPlace place) {
+  const HWND window = Window(window_);
+  if (!drop_caret_) {
+    CreateCaret(window, nullptr, 1, row_height_);
+    ShowCaret(window);
+    drop_caret_ = true;
+  }
+  const long long row = RowInView(RowOf(place));
+  SetCaretPos(row >= 0 ? XOf(place) : -100,
+              row >= 0 ? margin_ + static_cast<int>(row) * row_height_ : -100);
+}
+
+void TMemoWindow::HideDropCaret() {
+  if (!drop_caret_) return;
+  drop_caret_ = false;
+  const HWND window = Window(window_);
+  if (!focused_) {
+    DestroyCaret();
+    return;
+  }
+  CreateCaret(window, nullptr, 1, row_height_);
+  PlaceCaret();
+  ShowCaret(window);
 }

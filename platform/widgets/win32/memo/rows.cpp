@@ -23,7 +23,7 @@ int TMemoWindow::XOf(std::wstring_view line, size_t column) const {
 }
 
 // The column whose left edge is nearest to `x`.
-int TMemoWindow::ColumnAt(std::wstring_view line, int x) const {
+int TMemoWindow::ColumnAt(std::wstring_view line, int x, bool on_character) const {
   TMeasure measure(Window(window_), static_cast<HFONT>(font_));
   if (measure.Dc() == nullptr || line.empty()) return 0;
   std::vector<int> edges(line.size());
@@ -34,7 +34,7 @@ int TMemoWindow::ColumnAt(std::wstring_view line, int x) const {
   const int at = x - margin_;
   for (size_t i = 0; i < edges.size(); ++i) {
     const int left = i == 0 ? 0 : edges[i - 1];
-    if (at < (left + edges[i]) / 2) return static_cast<int>(i);
+    if (at < (on_character ? edges[i] : (left + edges[i]) / 2)) return static_cast<int>(i);
   }
   return static_cast<int>(line.size());
 }
@@ -110,29 +110,32 @@ long long TMemoWindow::RowInView(TRow r) const {
   return -1;
 }
 
-TTextPlace TMemoWindow::PlaceInRow(TRow r, int x) const {
+TTextPlace TMemoWindow::PlaceInRow(TRow r, int x, bool on_character) const {
   const std::vector<size_t> starts = RowStarts(r.line);
   const std::wstring line = text_.Line(r.line);
   const bool wrapped = r.row + 1 < starts.size();
   const size_t begin = starts[r.row], end = wrapped ? starts[r.row + 1] : line.size();
-  size_t column =
-      begin + static_cast<size_t>(ColumnAt(std::wstring_view(line).substr(begin, end - begin), x));
+  size_t column = begin + static_cast<size_t>(ColumnAt(
+                              std::wstring_view(line).substr(begin, end - begin), x, on_character));
   // The end of a wrapped row is the next row's start: the place stays before its last character.
   if (wrapped && column >= end) column = end - 1;
   return {r.line, column};
 }
 
 int TMemoWindow::CaretX() const {
-  const TTextPlace caret = text_.Caret();
-  const size_t begin = RowStarts(caret.line)[RowOf(caret).row];
-  return XOf(std::wstring_view(text_.Line(caret.line)).substr(begin), caret.column - begin);
+  return XOf(text_.Caret());
 }
 
-TTextPlace TMemoWindow::PlaceAt(int x, int y) const {
+int TMemoWindow::XOf(TTextPlace place) const {
+  const size_t begin = RowStarts(place.line)[RowOf(place).row];
+  return XOf(std::wstring_view(text_.Line(place.line)).substr(begin), place.column - begin);
+}
+
+TTextPlace TMemoWindow::PlaceAt(int x, int y, bool on_character) const {
   const int offset = y - margin_;
   // Rows above the box count back from the first in view.
   const long long row = offset >= 0 ? offset / row_height_ : -1 - (-offset - 1) / row_height_;
-  return PlaceInRow(Walk(top_, row), x);
+  return PlaceInRow(Walk(top_, row), x, on_character);
 }
 
 void TMemoWindow::PlaceCaret() {
