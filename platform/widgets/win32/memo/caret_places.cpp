@@ -34,22 +34,21 @@ size_t RunStart(std::wstring_view line, size_t i, Class c) {
 
 }  // namespace
 
+// A character moves as one with the other half of its pair: only the two around the caret are read.
 TTextPlace NextChar(const TMemoPlaces& lines, TTextPlace at) {
-  const std::wstring line = lines.Line(at.line);
-  if (at.column >= line.size())
-    return at.line + 1 < lines.Count() ? TTextPlace{at.line + 1, 0} : at;
-  size_t next = at.column + 1;
-  if (IsHighSurrogate(line[at.column]) && next < line.size() && IsLowSurrogate(line[next])) ++next;
-  return {at.line, next};
+  const std::wstring two = lines.LinePart(at.line, at.column, at.column + 2);
+  if (two.empty()) return at.line + 1 < lines.Count() ? TTextPlace{at.line + 1, 0} : at;
+  const bool pair = two.size() == 2 && IsHighSurrogate(two[0]) && IsLowSurrogate(two[1]);
+  return {at.line, at.column + (pair ? 2 : 1)};
 }
 
 TTextPlace PrevChar(const TMemoPlaces& lines, TTextPlace at) {
   if (at.column == 0)
     return at.line > 0 ? TTextPlace{at.line - 1, lines.LineLength(at.line - 1)} : at;
-  const std::wstring line = lines.Line(at.line);
-  size_t prev = at.column - 1;
-  if (prev > 0 && IsLowSurrogate(line[prev]) && IsHighSurrogate(line[prev - 1])) --prev;
-  return {at.line, prev};
+  const size_t from = at.column >= 2 ? at.column - 2 : 0;
+  const std::wstring two = lines.LinePart(at.line, from, at.column);
+  const bool pair = two.size() == 2 && IsHighSurrogate(two[0]) && IsLowSurrogate(two[1]);
+  return {at.line, at.column - (pair ? 2 : 1)};
 }
 
 TTextPlace NextWord(const TMemoPlaces& lines, TTextPlace at) {

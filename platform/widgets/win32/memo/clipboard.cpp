@@ -4,6 +4,9 @@
 
 #include <cwchar>
 #include <new>
+#include <utility>
+
+#include "platform/widgets/memo/text_out.h"
 
 namespace {
 
@@ -54,9 +57,9 @@ class TLocked {
   void* data_;
 };
 
-}  // namespace
-
-void PutClipboardText(void* window, size_t n, const std::function<void(wchar_t*)>& write) {
+// Puts `n` characters, written by `write` straight into the clipboard's memory, for `window`;
+// false when the clipboard would not take them.
+bool PutClipboardText(void* window, size_t n, const std::function<void(wchar_t*)>& write) {
   TGlobal memory((n + 1) * sizeof(wchar_t));
   {
     const TLocked locked(memory.Get());
@@ -65,9 +68,13 @@ void PutClipboardText(void* window, size_t n, const std::function<void(wchar_t*)
     locked.Text()[n] = L'\0';
   }
   const TOpenClipboard clipboard(window);
-  if (!clipboard.IsOpen() || !EmptyClipboard()) return;
-  if (SetClipboardData(CF_UNICODETEXT, memory.Get()) != nullptr) memory.Release();
+  if (!clipboard.IsOpen() || !EmptyClipboard()) return false;
+  if (SetClipboardData(CF_UNICODETEXT, memory.Get()) == nullptr) return false;
+  memory.Release();
+  return true;
 }
+
+}  // namespace
 
 void UseClipboardText(void* window, const std::function<void(std::wstring_view)>& use) {
   const TOpenClipboard clipboard(window);
@@ -84,4 +91,29 @@ void UseClipboardText(void* window, const std::function<void(std::wstring_view)>
 
 bool ClipboardHasText() {
   return IsClipboardFormatAvailable(CF_UNICODETEXT) != 0;
+}
+
+void TOwnClipboardCopy::Put(void* window, TTextPiece piece) {
+  Forget();
+  const size_t n = WriteOut(piece, u"\r\n", nullptr);
+  const bool put = PutClipboardText(window, n, [&piece](wchar_t* out) {
+    WriteOut(piece, u"\r\n", reinterpret_cast<char16_t*>(out));
+  });
+  if (!put) return;
+  // Read once the clipboard is closed again: emptying it and setting the text each counted.
+  sequence_ = GetClipboardSequenceNumber();
+  piece_ = std::move(piece);
+  kept_ = true;
+}
+
+const TTextPiece* TOwnClipboardCopy::Get(void* window) const {
+  if (!kept_ || GetClipboardOwner() != static_cast<HWND>(window) ||
+      GetClipboardSequenceNumber() != sequence_)
+    return nullptr;
+  return &piece_;
+}
+
+void TOwnClipboardCopy::Forget() {
+  piece_ = TTextPiece();
+  kept_ = false;
 }

@@ -40,9 +40,7 @@ void TMemoWindow::DeleteTo(TTextPlace to, TEditKind kind) {
 }
 
 void TMemoWindow::Copy() {
-  if (!text_.HasSelection()) return;
-  PutClipboardText(window_, text_.CopySelection(nullptr),
-                   [this](wchar_t* out) { text_.CopySelection(out); });
+  if (text_.HasSelection()) own_copy_.Put(window_, text_.SelectedPiece());
 }
 
 void TMemoWindow::Cut() {
@@ -52,6 +50,14 @@ void TMemoWindow::Cut() {
 }
 
 void TMemoWindow::Paste() {
+  // The box's own copy is not written out as one long string to be read back in.
+  if (const TTextPiece* own = own_copy_.Get(window_)) {
+    if (own->IsEmpty()) return;
+    text_.ReplaceSelection(*own, TEditKind::Other);
+    wanted_x_ = -1;
+    CaretMoved();
+    return;
+  }
   UseClipboardText(window_, [this](std::wstring_view text) {
     if (!text.empty()) Type(text, TEditKind::Other);
   });

@@ -155,6 +155,9 @@ long long TMemoWindow::Message(TWindowHandle handle, unsigned message, unsigned 
       PlaceCaret();
       ShowCaret(window);
       return 0;
+    case WM_DESTROYCLIPBOARD:
+      own_copy_.Forget();
+      return 0;
     case WM_KILLFOCUS:
       focused_ = false;
       RedrawWindow(window, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);

@@ -16,6 +16,7 @@
 #include "platform/widgets/memo/document.h"
 #include "platform/widgets/win32/control.h"
 #include "platform/widgets/win32/memo/accessible.h"
+#include "platform/widgets/win32/memo/clipboard.h"
 #include "platform/widgets/win32/memo/places.h"
 
 class TMemoWindow : public TWindowControl<TMemo>, public TMemoView, private TDeferredWork {
@@ -112,6 +113,7 @@ class TMemoWindow : public TWindowControl<TMemo>, public TMemoView, private TDef
   mutable TRowCache row_cache_;
   TMemoDocument document_;
   TMemoPlaces text_{document_};
+  TOwnClipboardCopy own_copy_;
   TRow top_;           // the first row in view
   int wanted_x_ = -1;  // where Up and Down keep the caret, -1 for where it stands
   bool focused_ = false;

@@ -112,11 +112,9 @@ long long TMemoWindow::RowInView(TRow r) const {
 
 TTextPlace TMemoWindow::PlaceInRow(TRow r, int x) const {
   const std::vector<size_t> starts = RowStarts(r.line);
-  const std::wstring line = text_.Line(r.line);
   const bool wrapped = r.row + 1 < starts.size();
-  const size_t begin = starts[r.row], end = wrapped ? starts[r.row + 1] : line.size();
-  size_t column =
-      begin + static_cast<size_t>(ColumnAt(std::wstring_view(line).substr(begin, end - begin), x));
+  const size_t begin = starts[r.row], end = wrapped ? starts[r.row + 1] : text_.LineLength(r.line);
+  size_t column = begin + static_cast<size_t>(ColumnAt(text_.LinePart(r.line, begin, end), x));
   // The end of a wrapped row is the next row's start: the place stays before its last character.
   if (wrapped && column >= end) column = end - 1;
   return {r.line, column};
@@ -125,7 +123,7 @@ TTextPlace TMemoWindow::PlaceInRow(TRow r, int x) const {
 int TMemoWindow::CaretX() const {
   const TTextPlace caret = text_.Caret();
   const size_t begin = RowStarts(caret.line)[RowOf(caret).row];
-  return XOf(std::wstring_view(text_.Line(caret.line)).substr(begin), caret.column - begin);
+  return XOf(text_.LinePart(caret.line, begin, caret.column), caret.column - begin);
 }
 
 TTextPlace TMemoWindow::PlaceAt(int x, int y) const {
