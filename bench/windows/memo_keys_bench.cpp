@@ -1,8 +1,8 @@
 // A key in the text box once the bar chart command has listed a value file in it: from the key's
 // messages sent to the box as the system sends them (WM_KEYDOWN, WM_CHAR, WM_KEYUP) until its
 // paint is done, at the end of the list, where Ctrl+End puts the caret. The baseline is the same
-// key in the box holding 10 values. Then the box's own copy of the whole list pasted over it,
-// and a key at the end of one long line.
+// key in the box holding 10 values. Then the box's own copy of the whole list pasted over it, the
+// copy itself, and a key at the end of one long line.
 #include <windows.h>
 
 #include <cstring>
@@ -170,6 +170,13 @@ double PasteOverAll(const std::string& name, long count) {
   return select + paste;
 }
 
+// Ctrl+C of the whole list, Ctrl+A before it untimed: what a copy costs until a program reads it.
+double CopyAll(long count) {
+  BoxWindow& window = WindowWith(count);
+  window.TimedKey('A', 0, true);
+  return window.TimedKey('C', 0, true, false);
+}
+
 const Registration registration([] {
   for (long count : {10L, 10'000'000L}) {
     const std::string n = "/" + std::to_string(count);
@@ -180,7 +187,10 @@ const Registration registration([] {
     const std::string paste = "TextBoxPasteOverAll" + n;
     const auto paste_over_all = [paste, count] { return PasteOverAll(paste, count); };
     RegisterBenchmark(paste, 7, paste_over_all, FreeWindow);
+    const auto copy_all = [count] { return CopyAll(count); };
+    RegisterBenchmark("TextBoxCopyAll" + n, 7, copy_all, FreeWindow);
   }
+  RegisterPair("TextBoxCopyAll/10000000", "TextBoxCopyAll/10");
   RegisterPair("TextBoxTypeKey/10000000", "TextBoxTypeKey/10");
   RegisterPair("TextBoxBackspace/10000000", "TextBoxBackspace/10");
   RegisterPair("TextBoxPasteOverAll/10000000", "TextBoxPasteOverAll/10");

@@ -1,6 +1,7 @@
 // The text box and the system clipboard, through the keys: a paste of the box's own copy gives
 // exactly the text copied, whatever became of the box's text since; once someone else has put
-// text on the clipboard, a paste gives that text.
+// text on the clipboard, a paste gives that text; a program reading the clipboard reads the text
+// copied, also once the box changed or went away.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -8,6 +9,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -78,10 +80,33 @@ void PutOnClipboard(HWND window, std::wstring_view text, bool over = false) {
   CloseClipboard();
 }
 
+// The clipboard's text as a program reads it; none while it has none.
+std::optional<std::wstring> ReadClipboard() {
+  if (!OpenClipboard(nullptr)) return std::nullopt;
+  std::optional<std::wstring> text;
+  const HANDLE data = GetClipboardData(CF_UNICODETEXT);
+  if (const auto* chars =
+          data != nullptr ? static_cast<const wchar_t*>(GlobalLock(data)) : nullptr) {
+    text = chars;
+    GlobalUnlock(data);
+  }
+  CloseClipboard();
+  return text;
+}
+
+// Types `text`, a CR as Enter.
+void TypeText(HWND box, std::wstring_view text) {
+  for (const wchar_t c : text) Press(box, c == L'\r' ? VK_RETURN : 'X', c);
+}
+
 class MemoClipboard : public testing::Test {
  protected:
   void SetUp() override {
     application_.Initialize();
+    MakeForm();
+  }
+
+  void MakeForm() {
     form_ = std::make_unique<TBoxForm>();
     const StreamComponent description{
         "TBoxForm", "BoxForm", {}, {Box("First", 0), Box("Second", 320)}};
@@ -212,6 +237,52 @@ TEST_F(MemoClipboard, APasteOfTheBoxsOwnCopyGivesTheCopiedText) {
   }
 }
 
+struct TReadCase {
+  const char* name;
+  // After the copy, before a program reads it: changes the box, or ends it.
+  std::function<void()> after_copy;
+};
+
+TEST_F(MemoClipboard, AProgramReadingTheClipboardReadsTheTextCopied) {
+  const TReadCase cases[] = {
+      {"read at once", [] {}},
+      {"read after the copied text was typed over and the box emptied",
+       [this] {
+         Press(First(), 'X', L'x');
+         Press(First(), 'A', 0, kControl);
+         Press(First(), VK_DELETE);
+       }},
+      {"read after the copy was pasted over all of the box",
+       [this] {
+         Press(First(), 'A', 0, kControl);
+         Press(First(), 'V', 0, kControl);
+       }},
+      // The text outlives the window that offered it.
+      {"read once the box's window is gone", [this] { form_.reset(); }},
+  };
+  const std::wstring copied = L"one\r\nbeta \u0100\U0001F600 two";
+  for (const TReadCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    MakeForm();
+    PutOnClipboard(nullptr, L"(before)");
+    TypeText(First(), L"alpha one\rbeta \u0100\U0001F600 two\rgamma");
+    Press(First(), VK_HOME, 0, kControl);
+    PressTimes(First(), 6, VK_RIGHT);
+    Press(First(), VK_DOWN, 0, kShift);
+    Press(First(), VK_END, 0, kShift);
+    Press(First(), 'C', 0, kControl);
+    c.after_copy();
+    EXPECT_EQ(ReadClipboard(), copied);
+    // Read again, from what the first reading left.
+    EXPECT_EQ(ReadClipboard(), copied);
+    if (!form_) continue;
+    // And the box's own paste still gives the text copied.
+    Press(First(), 'A', 0, kControl);
+    Press(First(), 'V', 0, kControl);
+    EXPECT_EQ(Text(*form_->First), L"one\nbeta \u0100\U0001F600 two");
+  }
+}
+
 struct TForeignCase {
   const char* name;
   // Puts "theirs" on the clipboard after the first box copied.
@@ -226,6 +297,11 @@ TEST_F(MemoClipboard, APasteAfterSomeoneElsePutTextOnTheClipboardGivesTheirText)
        [](HWND first, HWND) { PutOnClipboard(first, L"their\r\ntext"); }},
       {"a program that put its text over the box's, the box's window still the owner",
        [](HWND first, HWND) { PutOnClipboard(first, L"their\r\ntext", true); }},
+      {"a program that read the box's copy, then put its text over it",
+       [](HWND first, HWND) {
+         EXPECT_TRUE(ReadClipboard().has_value());
+         PutOnClipboard(first, L"their\r\ntext", true);
+       }},
       {"the other box, copying",
        [](HWND, HWND other) {
          for (const wchar_t c : std::wstring_view(L"their")) Press(other, 'X', c);

@@ -12,16 +12,23 @@ void UseClipboardText(void* window, const std::function<void(std::wstring_view)>
 bool ClipboardHasText();
 
 // What a box put on the clipboard, kept while the clipboard still holds it: a paste of it shares
-// its chunks instead of reading back the text written out for other programs.
+// its chunks instead of reading back the text written out for other programs, and the text is
+// written out only when a program asks for it. The piece stays what was copied whatever the box
+// does after.
 class TOwnClipboardCopy {
  public:
-  // Puts `piece` on the clipboard for `window`, lines ended by CR LF, and keeps it. While another
-  // program holds the clipboard open nothing is put, as with the system's own edit box; memory
-  // that cannot be had raises std::bad_alloc.
+  // Offers text on the clipboard for `window` and keeps `piece` for it. While another program
+  // holds the clipboard open nothing is put, as with the system's own edit box.
   void Put(void* window, TTextPiece piece);
   // The piece while the clipboard holds what Put put there: `window` still owns it and nobody has
   // put anything since; else null.
   const TTextPiece* Get(void* window) const;
+  // A program reads the text (WM_RENDERFORMAT): the piece, lines ended by CR LF, goes into the
+  // clipboard it holds open. Memory that cannot be had raises std::bad_alloc.
+  void Render();
+  // The box goes away (WM_RENDERALLFORMATS): the text stays on the clipboard after it, if the
+  // clipboard is still `window`'s.
+  void RenderAll(void* window);
   // Another program took the clipboard: the chunks go.
   void Forget();
 

@@ -158,6 +158,12 @@ long long TMemoWindow::Message(TWindowHandle handle, unsigned message, unsigned 
     case WM_DESTROYCLIPBOARD:
       own_copy_.Forget();
       return 0;
+    case WM_RENDERFORMAT:
+      if (wparam == CF_UNICODETEXT) own_copy_.Render();
+      return 0;
+    case WM_RENDERALLFORMATS:
+      own_copy_.RenderAll(window);
+      return 0;
     case WM_KILLFOCUS:
       focused_ = false;
       RedrawWindow(window, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
