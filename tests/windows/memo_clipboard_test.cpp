@@ -18,52 +18,9 @@
 #include "platform/widgets/form_reader.h"
 #include "platform/widgets/win32/form.h"
 #include "platform/widgets/win32/memo/memo.h"
+#include "tests/windows/memo_box_keys.h"
 
 namespace {
-
-class TBoxForm : public TForm {
- public:
-  TMemo* First = nullptr;
-  TMemo* Second = nullptr;
-};
-
-const TFieldEntry kFields[] = {
-    {"First", &TMemo::Class, &BindField<TBoxForm, TMemo, &TBoxForm::First>},
-    {"Second", &TMemo::Class, &BindField<TBoxForm, TMemo, &TBoxForm::Second>},
-};
-const TFormClass kClass = {"TBoxForm", kFields, {}};
-
-StreamComponent Box(const char* name, int left) {
-  return {"TMemo",
-          name,
-          {{"Left", StreamValue::Integer(left)},
-           {"Width", StreamValue::Integer(300)},
-           {"Height", StreamValue::Integer(200)},
-           {"Lines.Strings", StreamValue::List({})}},
-          {}};
-}
-
-enum TModifiers { kNone = 0, kControl = 1, kShift = 2 };
-
-// The key `key` pressed and let go as the system sends it, with the character `c` it types (none
-// when 0), the modifiers held.
-void Press(HWND box, UINT key, wchar_t c = 0, int modifiers = kNone) {
-  BYTE keys[256] = {};
-  GetKeyboardState(keys);
-  keys[VK_CONTROL] = (modifiers & kControl) != 0 ? 0x80 : 0;
-  keys[VK_SHIFT] = (modifiers & kShift) != 0 ? 0x80 : 0;
-  SetKeyboardState(keys);
-  const LPARAM down = 1 | static_cast<LPARAM>(MapVirtualKeyW(key, MAPVK_VK_TO_VSC)) << 16;
-  SendMessageW(box, WM_KEYDOWN, key, down);
-  if (c != 0) SendMessageW(box, WM_CHAR, c, down);
-  SendMessageW(box, WM_KEYUP, key, down | LPARAM{3} << 30);
-  keys[VK_CONTROL] = keys[VK_SHIFT] = 0;
-  SetKeyboardState(keys);
-}
-
-void PressTimes(HWND box, int times, UINT key, int modifiers = kNone) {
-  for (int i = 0; i < times; ++i) Press(box, key, 0, modifiers);
-}
 
 // Puts `text` on the clipboard opened for `window` (none: another program's way), emptied first
 // unless `over` (then what else the clipboard holds and its owner stay).
@@ -92,11 +49,6 @@ std::optional<std::wstring> ReadClipboard() {
   }
   CloseClipboard();
   return text;
-}
-
-// Types `text`, a CR as Enter.
-void TypeText(HWND box, std::wstring_view text) {
-  for (const wchar_t c : text) Press(box, c == L'\r' ? VK_RETURN : 'X', c);
 }
 
 class MemoClipboard : public testing::Test {
