@@ -333,6 +333,7 @@ e2e_no_window() {
 
 # e2e_map_state WINDOW: prints IsViewable, IsUnMapped or IsUnviewable.
 e2e_map_state() {
+  [[ -n $1 ]] || return 1
   xwininfo -id "$1" 2>/dev/null | awk '/Map State:/ {print $3}'
 }
 
@@ -406,6 +407,8 @@ e2e_redraw() {
 
 # e2e_client_geometry WINDOW: prints "x y width height" of its client area on the screen.
 e2e_client_geometry() {
+  # Without an id xwininfo would wait for a click on some window.
+  [[ -n $1 ]] || return 1
   xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
     /^ *Width:/ {w=$2} /^ *Height:/ {h=$2} END {print x, y, w, h}'
 }

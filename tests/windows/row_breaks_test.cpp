@@ -38,4 +38,32 @@ TEST(RowBreaks, AfterTheLastSpaceThatFitsOrWhereAWordMeetsTheEdge) {
   }
 }
 
+struct EditCase {
+  const wchar_t* before;
+  const wchar_t* after;
+  size_t kept;  // rows of `before` kept: those before the row above the one changed
+};
+
+// An edited line's rows walked on from a kept row are the rows of the whole line: a change can
+// pull a word back onto the row above it, so the walk starts on that row.
+TEST(RowBreaks, WalkedOnFromAKeptRowTheyAreTheWholeLinesRows) {
+  const EditCase cases[] = {
+      // "xx ", "xx ", "xx ", "a ", "ab ", "b": with "ab" made "b", "a b " is one row.
+      {L"xx xx xx a ab b", L"xx xx xx a b b", 3},
+      // A word made shorter fits after the space before it.
+      {L"xx xx xx bbb a", L"xx xx xx bb a", 2},
+      {L"one two three four five", L"one two three four fivex", 6},  // typed at the end
+      {L"one two three four five", L"one two three four", 4},        // a word taken at the end
+  };
+  for (const EditCase& c : cases) {
+    const std::wstring before = c.before, after = c.after;
+    std::vector<size_t> starts = RowStarts(before, Edges(before), 30);
+    ASSERT_LT(c.kept, starts.size());
+    starts.resize(c.kept);
+    AddRowStarts(after, Edges(std::wstring_view(after).substr(starts.back())), 30, starts);
+    EXPECT_EQ(starts, RowStarts(after, Edges(after), 30))
+        << std::string(after.begin(), after.end());
+  }
+}
+
 }  // namespace

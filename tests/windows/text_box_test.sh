@@ -248,4 +248,6 @@ e2e_wait_focus "$WID"
 e2e_key alt+F4
 e2e_wait_exit
 e2e_expect "closing the window ends the program with 0" "$E2E_STATUS" 0
+# The box wrote its copy out only when asked: as it went away, for good.
+e2e_expect "the last copy stays on the clipboard once the program has ended" "$(probe clipboard)" "$row"
 e2e_finish

@@ -39,9 +39,7 @@ std::ptrdiff_t TMemoWindow::RowEnd(std::ptrdiff_t pos) const {
 }
 
 double TMemoWindow::XOf(std::ptrdiff_t pos) const {
-  const TTextPlace place = text_.PlaceOf(pos);
-  const size_t begin = RowStarts(place.line)[RowOf(place).row];
-  return XOf(std::wstring_view(text_.Line(place.line)).substr(begin), place.column - begin);
+  return XOf(text_.PlaceOf(pos));
 }
 
 std::ptrdiff_t TMemoWindow::RowsAway(std::ptrdiff_t pos, long long rows, double x) const {

@@ -4,6 +4,9 @@
 
 #include <cwchar>
 #include <new>
+#include <utility>
+
+#include "platform/widgets/memo/text_out.h"
 
 namespace {
 
@@ -54,20 +57,21 @@ class TLocked {
   void* data_;
 };
 
-}  // namespace
-
-void PutClipboardText(void* window, size_t n, const std::function<void(wchar_t*)>& write) {
+// `piece` with CR LF, written straight into the clipboard's memory, onto the clipboard its caller
+// holds open.
+void SetClipboardText(const TTextPiece& piece) {
+  const size_t n = WriteOut(piece, u"\r\n", nullptr);
   TGlobal memory((n + 1) * sizeof(wchar_t));
   {
     const TLocked locked(memory.Get());
     if (locked.Text() == nullptr) throw std::bad_alloc();
-    write(locked.Text());
+    WriteOut(piece, u"\r\n", reinterpret_cast<char16_t*>(locked.Text()));
     locked.Text()[n] = L'\0';
   }
-  const TOpenClipboard clipboard(window);
-  if (!clipboard.IsOpen() || !EmptyClipboard()) return;
   if (SetClipboardData(CF_UNICODETEXT, memory.Get()) != nullptr) memory.Release();
 }
+
+}  // namespace
 
 void UseClipboardText(void* window, const std::function<void(std::wstring_view)>& use) {
   const TOpenClipboard clipboard(window);
@@ -84,4 +88,43 @@ void UseClipboardText(void* window, const std::function<void(std::wstring_view)>
 
 bool ClipboardHasText() {
   return IsClipboardFormatAvailable(CF_UNICODETEXT) != 0;
+}
+
+void TOwnClipboardCopy::Put(void* window, TTextPiece piece) {
+  Forget();
+  {
+    const TOpenClipboard clipboard(window);
+    if (!clipboard.IsOpen() || !EmptyClipboard()) return;
+    // No memory: the system asks the window for the text when a program reads it.
+    SetClipboardData(CF_UNICODETEXT, nullptr);
+  }
+  // Read once the clipboard is closed again: emptying it and offering the text each counted.
+  sequence_ = GetClipboardSequenceNumber();
+  piece_ = std::move(piece);
+  kept_ = true;
+}
+
+void TOwnClipboardCopy::Render() {
+  if (!kept_) return;
+  const bool current = GetClipboardSequenceNumber() == sequence_;
+  SetClipboardText(piece_);
+  // The text written out is still the box's copy, whether or not the system counted it a change.
+  if (current) sequence_ = GetClipboardSequenceNumber();
+}
+
+void TOwnClipboardCopy::RenderAll(void* window) {
+  const TOpenClipboard clipboard(window);
+  if (clipboard.IsOpen() && GetClipboardOwner() == static_cast<HWND>(window)) Render();
+}
+
+const TTextPiece* TOwnClipboardCopy::Get(void* window) const {
+  if (!kept_ || GetClipboardOwner() != static_cast<HWND>(window) ||
+      GetClipboardSequenceNumber() != sequence_)
+    return nullptr;
+  return &piece_;
+}
+
+void TOwnClipboardCopy::Forget() {
+  piece_ = TTextPiece();
+  kept_ = false;
 }

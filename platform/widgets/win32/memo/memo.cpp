@@ -164,6 +164,15 @@ long long TMemoWindow::Message(TWindowHandle handle, unsigned message, unsigned 
       PlaceCaret();
       ShowCaret(window);
       return 0;
+    case WM_DESTROYCLIPBOARD:
+      clipboard_.Own().Forget();
+      return 0;
+    case WM_RENDERFORMAT:
+      if (wparam == CF_UNICODETEXT) clipboard_.Own().Render();
+      return 0;
+    case WM_RENDERALLFORMATS:
+      clipboard_.Own().RenderAll(window);
+      return 0;
     case WM_KILLFOCUS:
       focused_ = false;
       RedrawWindow(window, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);

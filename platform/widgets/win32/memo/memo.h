@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -85,7 +86,8 @@ class TMemoWindow : public TWindowControl<TMemo>,
     auto operator<=>(const TRow&) const = default;
   };
   // Where each row of the line starts.
-  std::vector<size_t> RowStarts(size_t line) const;
+  // Valid until the next call for another line.
+  const std::vector<size_t>& RowStarts(size_t line) const;
   TRow RowOf(TTextPlace place) const;
   bool NextRow(TRow& r) const;
   bool PreviousRow(TRow& r) const;
@@ -123,12 +125,14 @@ class TMemoWindow : public TWindowControl<TMemo>,
   void* font_ = nullptr;
   int row_height_ = 16;
   int margin_ = 2;
-  // The rows of the line last measured: walking a long line row by row measures it once.
+  // The rows of the line last measured: walking a long line row by row measures it once, and an
+  // edit of it measures it again from the row it changed.
   struct TRowCache {
     size_t line = SIZE_MAX;
     uint64_t revision = 0;
     int width = 0;
     std::vector<size_t> starts;
+    std::wstring text;  // as it was measured
   };
   mutable TRowCache row_cache_;
   TMemoDocument document_;

@@ -85,10 +85,12 @@ void TMemoWindow::Paint() {
   TRow r = top_;
   std::vector<size_t> starts = RowStarts(r.line);
   for (int y = margin_; y < client.bottom; y += row_height_) {
-    const std::wstring line = lines.Line(r.line);
+    const size_t length = lines.LineLength(r.line);
     const bool wrapped = r.row + 1 < starts.size();
-    const size_t begin = starts[r.row], end = wrapped ? starts[r.row + 1] : line.size();
-    const std::wstring_view text = std::wstring_view(line).substr(begin, end - begin);
+    const size_t begin = starts[r.row], end = wrapped ? starts[r.row + 1] : length;
+    // Only the row's part of the line, which may be long.
+    const std::wstring row = lines.LinePart(r.line, begin, end);
+    const std::wstring_view text = row;
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
     ExtTextOutW(dc, margin_, y, ETO_CLIPPED, &client, text.data(), static_cast<UINT>(text.size()),
@@ -96,7 +98,7 @@ void TMemoWindow::Paint() {
     if (from != to && r.line >= from.line && r.line <= to.line) {
       // The selected part again, over the highlight; a selected break after the line's last row.
       const size_t first = std::max(begin, r.line == from.line ? from.column : 0);
-      const size_t last = std::min(end, r.line == to.line ? to.column : line.size());
+      const size_t last = std::min(end, r.line == to.line ? to.column : length);
       const bool selected_break = r.line < to.line && !wrapped;
       if (first < last || (selected_break && first <= last)) {
         const size_t a = first - begin, b = last - begin;

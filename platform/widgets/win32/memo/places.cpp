@@ -4,18 +4,22 @@
 
 #include "platform/widgets/memo/text_out.h"
 
-std::wstring TMemoPlaces::Line(size_t line, size_t limit) const {
+std::wstring TMemoPlaces::LinePart(size_t line, size_t begin, size_t end) const {
   const TTextStore& store = document_.Store();
   const std::ptrdiff_t at = static_cast<std::ptrdiff_t>(line);
-  const size_t length = std::min(static_cast<size_t>(store.LineLength(at)), limit);
-  const std::u16string text = store.Mid(store.LineStart(at), static_cast<std::ptrdiff_t>(length));
-  return std::wstring(SystemText(text));
+  const size_t length = static_cast<size_t>(store.LineLength(at));
+  const size_t from = std::min(begin, length);
+  const size_t to = std::max(from, std::min(end, length));
+  // Written straight from the chunks: a long line is copied once.
+  std::wstring part(to - from, L'\0');
+  WriteOut(store.Piece(store.LineStart(at) + static_cast<std::ptrdiff_t>(from),
+                       static_cast<std::ptrdiff_t>(to - from)),
+           u"\n", reinterpret_cast<char16_t*>(part.data()));
+  return part;
 }
 
 size_t TMemoPlaces::CopySelection(wchar_t* out) const {
-  const std::ptrdiff_t from = document_.SelectionStart();
-  const TTextPiece piece = document_.Store().Piece(from, document_.SelectionEnd() - from);
-  return WriteOut(piece, u"\r\n", reinterpret_cast<char16_t*>(out));
+  return WriteOut(SelectedPiece(), u"\r\n", reinterpret_cast<char16_t*>(out));
 }
 
 std::ptrdiff_t TMemoPlaces::OffsetOf(TTextPlace place) const {

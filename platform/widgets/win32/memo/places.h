@@ -27,7 +27,9 @@ class TMemoPlaces {
   // Line breaks plus one.
   size_t Count() const { return static_cast<size_t>(document_.Store().LineCount()); }
   // Without its line break; at most `limit` characters of it.
-  std::wstring Line(size_t line, size_t limit = SIZE_MAX) const;
+  std::wstring Line(size_t line, size_t limit = SIZE_MAX) const { return LinePart(line, 0, limit); }
+  // Its columns from `begin` up to `end` or its end: a row of a long line costs only the row.
+  std::wstring LinePart(size_t line, size_t begin, size_t end) const;
   size_t LineLength(size_t line) const {
     return static_cast<size_t>(document_.Store().LineLength(static_cast<std::ptrdiff_t>(line)));
   }
@@ -53,11 +55,20 @@ class TMemoPlaces {
   void ReplaceSelection(std::wstring_view text, TEditKind kind) {
     document_.ReplaceSelection(CoreText(text), kind);
   }
+  // A piece of a box's store goes in as the chunks it shares.
+  void ReplaceSelection(const TTextPiece& text, TEditKind kind) {
+    document_.Edit(document_.SelectionStart(), document_.SelectionEnd(), text, kind);
+  }
   bool CanUndo() const { return document_.CanUndo(); }
   bool CanRedo() const { return document_.CanRedo(); }
   void Undo() { document_.Undo(); }
   void Redo() { document_.Redo(); }
 
+  // The selection sharing the store's chunks.
+  TTextPiece SelectedPiece() const {
+    return document_.Store().Piece(document_.SelectionStart(),
+                                   document_.SelectionEnd() - document_.SelectionStart());
+  }
   // The selection as the clipboard has it, lines ended by CR LF: written to `out` unless it is
   // null; its length either way.
   size_t CopySelection(wchar_t* out) const;

@@ -12,11 +12,18 @@ bool IsSpace(wchar_t c) {
 
 std::vector<size_t> RowStarts(std::wstring_view line, const std::vector<int>& edges, int width) {
   std::vector<size_t> starts{0};
-  size_t start = 0;
+  AddRowStarts(line, edges, width, starts);
+  return starts;
+}
+
+void AddRowStarts(std::wstring_view line, const std::vector<int>& edges, int width,
+                  std::vector<size_t>& starts) {
+  const size_t from = starts.back();
+  size_t start = from;
   while (start < line.size()) {
-    const int left = start == 0 ? 0 : edges[start - 1];
+    const int left = start == from ? 0 : edges[start - from - 1];
     size_t end = start;  // the first character that does not fit
-    while (end < line.size() && (edges[end] - left <= width || IsSpace(line[end]))) ++end;
+    while (end < line.size() && (edges[end - from] - left <= width || IsSpace(line[end]))) ++end;
     end = std::max(end, start + 1);  // one character a row at least
     if (end >= line.size()) break;
     size_t cut = end;
@@ -25,5 +32,4 @@ std::vector<size_t> RowStarts(std::wstring_view line, const std::vector<int>& ed
     starts.push_back(cut);
     start = cut;
   }
-  return starts;
 }

@@ -45,21 +45,40 @@ int TMemoWindow::TextWidth() const {
   return std::max<int>(1, r.right - 2 * margin_);
 }
 
-std::vector<size_t> TMemoWindow::RowStarts(size_t index) const {
-  if (text_.LineLength(index) == 0) return {0};
+const std::vector<size_t>& TMemoWindow::RowStarts(size_t index) const {
+  static const std::vector<size_t> one_row{0};
+  if (text_.LineLength(index) == 0) return one_row;
   const uint64_t revision = text_.Revision();
   const int width = TextWidth();
   TRowCache& c = row_cache_;
   if (c.line == index && c.revision == revision && c.width == width) return c.starts;
-  const std::wstring line = text_.Line(index);
   TMeasure measure(Window(window_), static_cast<HFONT>(font_));
-  if (measure.Dc() == nullptr) return {0};
-  std::vector<int> edges(line.size());
+  if (measure.Dc() == nullptr) return one_row;
+  std::wstring line = text_.Line(index);
+  if (c.line == index && c.width == width) {
+    // The same line edited: the rows before the change stay. A row's start depends on the text up
+    // to the start of the row after next, so the walk goes again from two rows before the one
+    // changed.
+    const size_t same = static_cast<size_t>(
+        std::mismatch(line.begin(), line.begin() + std::min(line.size(), c.text.size()),
+                      c.text.begin())
+            .first -
+        line.begin());
+    const size_t changed = static_cast<size_t>(
+        std::upper_bound(c.starts.begin(), c.starts.end(), same) - c.starts.begin() - 1);
+    c.starts.resize(changed >= 2 ? changed - 1 : 1);
+  } else {
+    c.starts = {0};
+  }
+  // Only from that row on.
+  const size_t from = c.starts.back();
+  std::vector<int> edges(line.size() - from);
   SIZE size{};
   int fit = 0;
-  GetTextExtentExPointW(measure.Dc(), line.data(), static_cast<int>(line.size()), INT_MAX, &fit,
-                        edges.data(), &size);
-  c.starts = ::RowStarts(line, edges, width);
+  GetTextExtentExPointW(measure.Dc(), line.data() + from, static_cast<int>(edges.size()), INT_MAX,
+                        &fit, edges.data(), &size);
+  AddRowStarts(line, edges, width, c.starts);
+  c.text = std::move(line);
   c.line = index;
   c.revision = revision;
   c.width = width;
@@ -67,7 +86,7 @@ std::vector<size_t> TMemoWindow::RowStarts(size_t index) const {
 }
 
 TMemoWindow::TRow TMemoWindow::RowOf(TTextPlace place) const {
-  const std::vector<size_t> starts = RowStarts(place.line);
+  const std::vector<size_t>& starts = RowStarts(place.line);
   const auto after = std::upper_bound(starts.begin(), starts.end(), place.column);
   return {place.line, static_cast<size_t>(after - starts.begin()) - 1};
 }
@@ -111,12 +130,11 @@ long long TMemoWindow::RowInView(TRow r) const {
 }
 
 TTextPlace TMemoWindow::PlaceInRow(TRow r, int x, bool on_character) const {
-  const std::vector<size_t> starts = RowStarts(r.line);
-  const std::wstring line = text_.Line(r.line);
+  const std::vector<size_t>& starts = RowStarts(r.line);
   const bool wrapped = r.row + 1 < starts.size();
-  const size_t begin = starts[r.row], end = wrapped ? starts[r.row + 1] : line.size();
-  size_t column = begin + static_cast<size_t>(ColumnAt(
-                              std::wstring_view(line).substr(begin, end - begin), x, on_character));
+  const size_t begin = starts[r.row], end = wrapped ? starts[r.row + 1] : text_.LineLength(r.line);
+  size_t column =
+      begin + static_cast<size_t>(ColumnAt(text_.LinePart(r.line, begin, end), x, on_character));
   // The end of a wrapped row is the next row's start: the place stays before its last character.
   if (wrapped && column >= end) column = end - 1;
   return {r.line, column};
@@ -128,7 +146,7 @@ int TMemoWindow::CaretX() const {
 
 int TMemoWindow::XOf(TTextPlace place) const {
   const size_t begin = RowStarts(place.line)[RowOf(place).row];
-  return XOf(std::wstring_view(text_.Line(place.line)).substr(begin), place.column - begin);
+  return XOf(text_.LinePart(place.line, begin, place.column), place.column - begin);
 }
 
 TTextPlace TMemoWindow::PlaceAt(int x, int y, bool on_character) const {
