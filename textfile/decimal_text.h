@@ -12,7 +12,7 @@
 // Room for the longest text, "-2147483648".
 using TDecimalDigits = char[11];
 
-inline std::string_view DecimalText(int32_t value, TDecimalDigits& digits) {
+[[gnu::always_inline]] inline std::string_view DecimalText(int32_t value, TDecimalDigits& digits) {
   static constexpr char kPairs[] =
       "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
       "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
