@@ -2,6 +2,7 @@
 // buffer, closing.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "platform/os/os_error.h"
 #include "tests/support/read_counting.h"
 #include "tests/support/temp_dir.h"
+#include "textfile/decimal_text.h"
 #include "textfile/io_codes.h"
 #include "textfile/text_file.h"
 
@@ -84,6 +86,17 @@ TEST(ResultFileWrite, IntegersAreWrittenAsTheirDecimalText) {
   }
   CloseFile(f);
   EXPECT_EQ(ResultBytes(dir), expected);
+}
+
+// Every value the table's short path writes, each side of zero, and the longer ones about it: the
+// same text as the standard library's, with nothing after it taken for part of it.
+TEST(DecimalText, IsTheValuesDecimalText) {
+  std::vector<int32_t> values = {10001, -10001, 99999, 123456789, 2147483647, -2147483647 - 1};
+  for (int32_t v = -10000; v <= 10000; ++v) values.push_back(v);
+  for (const int32_t v : values) {
+    TDecimalDigits digits;
+    ASSERT_EQ(DecimalText(v, digits), std::to_string(v));
+  }
 }
 
 TEST(ResultFileWrite, AFullBufferIsWrittenOut) {

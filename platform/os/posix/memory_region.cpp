@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-char* MapRegion(size_t bytes, bool huge) {
+TMappedRegion MapRegion(size_t bytes, bool huge) {
   constexpr int kProt = PROT_READ | PROT_WRITE, kFlags = MAP_PRIVATE | MAP_ANONYMOUS;
   // Twice the size, cut down to the aligned part.
   void* wide = mmap(nullptr, 2 * bytes, kProt, kFlags, -1, 0);
@@ -18,15 +18,16 @@ char* MapRegion(size_t bytes, bool huge) {
     if (after > 0) munmap(base + bytes, after);
   } else {
     void* exact = mmap(nullptr, bytes, kProt, kFlags, -1, 0);
-    if (exact == MAP_FAILED) return nullptr;
+    if (exact == MAP_FAILED) return {};
     base = static_cast<char*>(exact);
   }
 #ifdef MADV_HUGEPAGE
-  if (huge) madvise(base, bytes, MADV_HUGEPAGE);
+  const bool advised = huge && madvise(base, bytes, MADV_HUGEPAGE) == 0;
 #else
+  const bool advised = false;
   (void)huge;
 #endif
-  return base;
+  return {base, advised};
 }
 
 void UnmapRegion(char* base, size_t bytes) {

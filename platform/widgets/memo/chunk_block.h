@@ -1,9 +1,11 @@
 // The characters of a text box chunk that lines are appended to, in a block of 16 KiB. Blocks
 // come from regions of 2 MiB taken from the system; from the second region on the system is asked
 // to back a region with huge pages, since a page touched for the first time is dear (on a virtual
-// machine about 9 microseconds) and a long list fills thousands of blocks. A short list stays in
-// the first region, in pages as it uses them. A region goes back to the system with its last
-// block. Copies share the block; the last one gives it back.
+// machine about 9 microseconds) and a long list fills thousands of blocks; where the system does
+// not take the offer, a thread of the arena's own touches those blocks ahead of the list, so that
+// the list does not wait for the pages' faults. A short list stays in the first region, in pages
+// as it uses them. A region goes back to the system with its last block. Copies share the block;
+// the last one gives it back.
 #pragma once
 
 #include <cstddef>
