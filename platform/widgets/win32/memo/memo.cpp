@@ -109,12 +109,10 @@ void TMemoWindow::SetProperty(const StreamProperty& p) {
 void TMemoLines::AppendOutOfRoom(std::string_view line) {
   TMemoWindow& memo = WindowOf(memo_);
   memo.document_.AppendLatin1Line(line, memo_.room_);
-  if (!memo.deferred_) Defer(memo);
-  memo.deferred_ = true;
+  Defer(memo);
 }
 
 void TMemoWindow::Complete() {
-  deferred_ = false;
   accessible_.Update();
 }
 

@@ -146,7 +146,6 @@ class TMemoWindow : public TWindowControl<TMemo>,
   TMemoPlaces text_{document_};
   TRow top_;  // the first row in view
   bool focused_ = false;
-  bool deferred_ = false;  // registered as deferred work
   // The pointer's selection: the core's, with the words by the core's rule.
   std::pair<std::ptrdiff_t, std::ptrdiff_t> WordAt(std::ptrdiff_t pos) const override;
   TMemoPointer pointer_{document_, *this};
