@@ -80,7 +80,6 @@ add_library(chart_widgets STATIC
   platform/widgets/win32/image_accessible.cpp
   platform/widgets/win32/memo/accessible.cpp
   platform/widgets/win32/memo/box_clipboard.cpp
-  platform/widgets/win32/memo/caret_places.cpp
   platform/widgets/win32/memo/caret_rows.cpp
   platform/widgets/win32/memo/clipboard.cpp
   platform/widgets/win32/memo/context_menu.cpp

@@ -1,7 +1,6 @@
 // What a person does in the text box: keys, the mouse, drag and drop, input methods, the context
-// menu. One table
-// of key bindings decides both which keys the box claims from the window's shortcuts and what
-// each key does.
+// menu. One table of key bindings decides both which keys the box claims from the window's
+// shortcuts and what each key does.
 #pragma once
 
 #include <QBasicTimer>

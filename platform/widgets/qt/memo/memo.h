@@ -37,7 +37,6 @@ class TMemoWidget : public TWidgetControl<QAbstractScrollArea, TMemo> {
   qsizetype LineCount() const { return document_.Store().LineCount(); }
   QString Mid(qsizetype pos, qsizetype n) const { return QtMid(Store(), pos, n); }
   qsizetype CaretPosition() const { return document_.Caret(); }
-  qsizetype AnchorPosition() const { return document_.Anchor(); }
   qsizetype SelectionStart() const { return document_.SelectionStart(); }
   qsizetype SelectionEnd() const { return document_.SelectionEnd(); }
   QString SelectedText() const { return Mid(SelectionStart(), SelectionEnd() - SelectionStart()); }

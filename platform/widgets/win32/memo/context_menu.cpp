@@ -66,5 +66,5 @@ void TMemoWindow::ContextMenu(int x, int y, bool at_caret) {
   }
   const UINT chosen = TrackPopupMenu(menu.Get(), TPM_RETURNCMD | TPM_NONOTIFY | TPM_RIGHTBUTTON, x,
                                      y, 0, Window(window_), nullptr);
-  if (chosen != 0) Run(static_cast<TMemoCommand>(chosen - 1));
+  if (chosen != 0) commands_.Run(static_cast<TMemoCommand>(chosen - 1));
 }

@@ -56,6 +56,5 @@ bool TMemoWindow::TakeComposition(long long lparam) {
                                static_cast<DWORD>(bytes)) != bytes)
     return false;
   commands_.Type(CoreText(text));
-  CaretMoved();
   return true;
 }

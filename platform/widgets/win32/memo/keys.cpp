@@ -68,17 +68,6 @@ std::optional<TMemoCommand> CommandOf(unsigned key, bool control, bool shift, bo
 
 }  // namespace
 
-void TMemoWindow::MoveTo(TTextPlace place, bool select) {
-  text_.SetCaret(place, select);
-  document_.SetWantedX(-1);
-  CaretMoved();
-}
-
-void TMemoWindow::Run(TMemoCommand command) {
-  commands_.Run(command);
-  CaretMoved();
-}
-
 bool TMemoWindow::Key(unsigned key) {
   if (key == VK_APPS) {
     ContextMenu(0, 0, true);
@@ -87,17 +76,15 @@ bool TMemoWindow::Key(unsigned key) {
   const std::optional<TMemoCommand> command =
       CommandOf(key, Held(VK_CONTROL), Held(VK_SHIFT), Held(VK_MENU));
   if (!command) return false;
-  Run(*command);
+  commands_.Run(*command);
   return true;
 }
 
 void TMemoWindow::Character(wchar_t c) {
-  if (c == L'\r') {
-    Run(C::NewLine);
-  } else if (c == L'\b') {
-    Run(C::DeletePrevChar);
-  } else if (c >= L' ' && c != 0x7f) {
+  if (c == L'\r')
+    commands_.Run(C::NewLine);
+  else if (c == L'\b')
+    commands_.Run(C::DeletePrevChar);
+  else if (c >= L' ' && c != 0x7f)
     commands_.Type(CoreText(std::wstring_view(&c, 1)));
-    CaretMoved();
-  }
 }

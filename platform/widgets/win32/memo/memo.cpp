@@ -74,6 +74,7 @@ TMemoWindow::TMemoWindow(TForm& owner) {
   } unlink = {Window(window_)};
   TakeFont(owner.Window().Font());
   drop_target_.emplace(window_, static_cast<TMemoDropSite&>(*this));
+  document_.AddObserver(*this);
   unlink.window = nullptr;
 }
 
@@ -102,24 +103,29 @@ void TMemoWindow::SetProperty(const StreamProperty& p) {
     return;
   }
   document_.SetText(FormText(*form_lines));
-  top_ = {};
-  CaretMoved();
 }
 
 // The document opens the room after the line, for the lines that follow it inline.
 void TMemoLines::AppendOutOfRoom(std::string_view line) {
   TMemoWindow& memo = WindowOf(memo_);
   memo.document_.AppendLatin1Line(line, memo_.room_);
-  if (!memo.deferred_) Defer(memo);
-  memo.deferred_ = true;
+  Defer(memo);
 }
 
 void TMemoWindow::Complete() {
-  deferred_ = false;
+  accessible_.Update();
+}
+
+void TMemoWindow::TextChanged(std::ptrdiff_t, std::ptrdiff_t, std::ptrdiff_t) {
+  KeepTop();
   InvalidateRect(Window(window_), nullptr, FALSE);
   // A caret at the end went on with the text.
   PlaceCaret();
-  accessible_.Update();
+}
+
+void TMemoWindow::TextReset() {
+  top_ = {};
+  CaretMoved();
 }
 
 long long TMemoWindow::Message(TWindowHandle handle, unsigned message, unsigned long long wparam,

@@ -28,7 +28,9 @@
 class TMemoWindow : public TWindowControl<TMemo>,
                     public TMemoView,
                     private TDeferredWork,
+                    private TMemoDocumentObserver,
                     private TMemoBoundaries,
+                    private TMemoWords,
                     private TMemoDropSite {
  public:
   explicit TMemoWindow(TForm& owner);
@@ -53,8 +55,14 @@ class TMemoWindow : public TWindowControl<TMemo>,
 
  private:
   friend class TMemoLines;
-  // The lines added while a command ran are shown once it has ended.
+  // The accessibility client hears of the lines added while a command ran once it has ended.
   void Complete() override;
+  // The window follows its document: it repaints on every change, and the view follows the
+  // caret when the caret moves or the text is set anew, not when lines are listed at the end.
+  void TextChanging(std::ptrdiff_t, std::ptrdiff_t) override {}
+  void TextChanged(std::ptrdiff_t pos, std::ptrdiff_t removed, std::ptrdiff_t inserted) override;
+  void TextReset() override;
+  void CaretChanged() override { CaretMoved(); }
   void Paint();
   // False for a key the box leaves to the system.
   bool Key(unsigned key);
@@ -76,9 +84,6 @@ class TMemoWindow : public TWindowControl<TMemo>,
   void Scroll(long long rows);
   void ContextMenu(int x, int y, bool at_caret);
 
-  // The caret to `place`, the selection from the anchor with `select`.
-  void MoveTo(TTextPlace place, bool select);
-
   // A row on the screen: a line, or one of the rows it wraps into.
   struct TRow {
     size_t line = 0;
@@ -97,13 +102,15 @@ class TMemoWindow : public TWindowControl<TMemo>,
   long long RowInView(TRow r) const;
   // The place in row `r` nearest to `x`.
   TTextPlace PlaceInRow(TRow r, int x, bool on_character = false) const;
-  // The caret's distance from the left edge, or that of `place`.
-  int CaretX() const;
+  // The distance of `place` from the left edge.
   int XOf(TTextPlace place) const;
 
-  // After the caret moved or the text changed: the view follows the caret, the window shows it.
+  // After the caret moved, the text was set or the rows changed: the view follows the caret, the
+  // window shows it.
   void CaretMoved();
   void PlaceCaret();
+  // The system caret to `place`, out of sight when it is out of view.
+  void PutCaret(TTextPlace place);
   // The top row, still in the text after it changed.
   void KeepTop();
   size_t Rows() const;
@@ -139,26 +146,16 @@ class TMemoWindow : public TWindowControl<TMemo>,
   TMemoPlaces text_{document_};
   TRow top_;  // the first row in view
   bool focused_ = false;
-  bool deferred_ = false;  // registered as deferred work
-  // The pointer's selection: the core's, with the words as caret_places finds them.
-  class TPlaceWords final : public TMemoWords {
-   public:
-    explicit TPlaceWords(const TMemoPlaces& text) : text_(text) {}
-    std::pair<std::ptrdiff_t, std::ptrdiff_t> WordAt(std::ptrdiff_t pos) const override;
-
-   private:
-    const TMemoPlaces& text_;
-  };
-  TPlaceWords words_{text_};
-  TMemoPointer pointer_{document_, words_};
+  // The pointer's selection: the core's, with the words by the core's rule.
+  std::pair<std::ptrdiff_t, std::ptrdiff_t> WordAt(std::ptrdiff_t pos) const override;
+  TMemoPointer pointer_{document_, *this};
   int pointer_x_ = 0, pointer_y_ = 0;  // last seen while selecting
   int press_x_ = 0, press_y_ = 0;
   // The last double click, where a third press soon after selects the line.
   bool double_clicked_ = false;
   long double_click_time_ = 0;
   int double_click_x_ = 0, double_click_y_ = 0;
-  // The keys' and the menu's commands, and where they move the caret (caret_rows.cpp).
-  void Run(TMemoCommand command);
+  // Where the keys' and the menu's commands move the caret (caret_rows.cpp).
   std::ptrdiff_t NextChar(std::ptrdiff_t pos) const override;
   std::ptrdiff_t PrevChar(std::ptrdiff_t pos) const override;
   std::ptrdiff_t NextWord(std::ptrdiff_t pos) const override;

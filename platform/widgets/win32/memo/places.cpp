@@ -18,10 +18,6 @@ std::wstring TMemoPlaces::LinePart(size_t line, size_t begin, size_t end) const 
   return part;
 }
 
-size_t TMemoPlaces::CopySelection(wchar_t* out) const {
-  return WriteOut(SelectedPiece(), u"\r\n", reinterpret_cast<char16_t*>(out));
-}
-
 std::ptrdiff_t TMemoPlaces::OffsetOf(TTextPlace place) const {
   const TTextStore& store = document_.Store();
   const std::ptrdiff_t line =

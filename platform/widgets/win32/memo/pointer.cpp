@@ -5,16 +5,14 @@
 #include <cstdlib>
 #include <utility>
 
-#include "platform/widgets/win32/memo/caret_places.h"
+#include "platform/widgets/memo/char_rules.h"
 #include "platform/widgets/win32/memo/memo.h"
 #include "platform/widgets/win32/memo/memo_system.h"
 
 using namespace memo_system;
 
-std::pair<std::ptrdiff_t, std::ptrdiff_t> TMemoWindow::TPlaceWords::WordAt(
-    std::ptrdiff_t pos) const {
-  const auto [from, to] = WordAround(text_, text_.PlaceOf(pos));
-  return {text_.OffsetOf(from), text_.OffsetOf(to)};
+std::pair<std::ptrdiff_t, std::ptrdiff_t> TMemoWindow::WordAt(std::ptrdiff_t pos) const {
+  return WordAround(document_.Store(), pos);
 }
 
 void TMemoWindow::Press(int x, int y, bool words) {
@@ -34,8 +32,6 @@ void TMemoWindow::Press(int x, int y, bool words) {
                  : line ? 3
                         : 1,
                  Held(VK_SHIFT));
-  document_.SetWantedX(-1);
-  CaretMoved();
 }
 
 void TMemoWindow::Drag(int x, int y) {
@@ -48,8 +44,6 @@ void TMemoWindow::Drag(int x, int y) {
     return;
   }
   if (!pointer_.Selecting()) return;
-  document_.SetWantedX(-1);
-  CaretMoved();
   // Held above or below the box, the selection goes on growing as the view scrolls.
   RECT client{};
   GetClientRect(Window(window_), &client);
@@ -61,7 +55,6 @@ void TMemoWindow::Drag(int x, int y) {
 
 void TMemoWindow::Release(int x, int y) {
   pointer_.Release(text_.OffsetOf(PlaceAt(x, y)));
-  CaretMoved();
   if (GetCapture() == Window(window_)) ReleaseCapture();
 }
 
@@ -91,7 +84,6 @@ void TMemoWindow::StartDrag() {
   dragging_out_ = true;
   const TDragDone done = DragText(std::move(text));
   pointer_.DragEnded(done == TDragDone::Moved);
-  CaretMoved();
   InvalidateRect(Window(window_), nullptr, FALSE);
 }
 
@@ -115,8 +107,6 @@ void TMemoWindow::DragLeave() {
 
 void TMemoWindow::Drop(int x, int y, std::wstring_view text, bool copy) {
   pointer_.Drop(text_.OffsetOf(PlaceAt(x, y)), CoreText(text), dragging_out_, copy);
-  document_.SetWantedX(-1);
-  CaretMoved();
   InvalidateRect(Window(window_), nullptr, FALSE);
 }
 
@@ -129,9 +119,7 @@ void TMemoWindow::ShowDropCaret(TTextPlace place) {
     ShowCaret(window);
     drop_caret_ = true;
   }
-  const long long row = RowInView(RowOf(place));
-  SetCaretPos(row >= 0 ? XOf(place) : -100,
-              row >= 0 ? margin_ + static_cast<int>(row) * row_height_ : -100);
+  PutCaret(place);
 }
 
 void TMemoWindow::HideDropCaret() {

@@ -48,7 +48,7 @@ int TMemoWindow::TextWidth() const {
 const std::vector<size_t>& TMemoWindow::RowStarts(size_t index) const {
   static const std::vector<size_t> one_row{0};
   if (text_.LineLength(index) == 0) return one_row;
-  const uint64_t revision = text_.Revision();
+  const uint64_t revision = document_.Revision();
   const int width = TextWidth();
   TRowCache& c = row_cache_;
   if (c.line == index && c.revision == revision && c.width == width) return c.starts;
@@ -140,10 +140,6 @@ TTextPlace TMemoWindow::PlaceInRow(TRow r, int x, bool on_character) const {
   return {r.line, column};
 }
 
-int TMemoWindow::CaretX() const {
-  return XOf(text_.Caret());
-}
-
 int TMemoWindow::XOf(TTextPlace place) const {
   const size_t begin = RowStarts(place.line)[RowOf(place).row];
   return XOf(text_.LinePart(place.line, begin, place.column), place.column - begin);
@@ -157,9 +153,12 @@ TTextPlace TMemoWindow::PlaceAt(int x, int y, bool on_character) const {
 }
 
 void TMemoWindow::PlaceCaret() {
-  if (!focused_) return;
-  const long long row = RowInView(RowOf(text_.Caret()));
-  SetCaretPos(row >= 0 ? CaretX() : -100,
+  if (focused_) PutCaret(text_.Caret());
+}
+
+void TMemoWindow::PutCaret(TTextPlace place) {
+  const long long row = RowInView(RowOf(place));
+  SetCaretPos(row >= 0 ? XOf(place) : -100,
               row >= 0 ? margin_ + static_cast<int>(row) * row_height_ : -100);
 }
 

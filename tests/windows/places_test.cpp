@@ -4,15 +4,19 @@
 
 #include <string>
 
+#include "platform/widgets/memo/char_rules.h"
 #include "platform/widgets/memo/document.h"
-#include "platform/widgets/win32/memo/caret_places.h"
+#include "platform/widgets/memo/text_out.h"
 #include "platform/widgets/win32/memo/places.h"
 
 namespace {
 
-std::wstring Selected(const TMemoPlaces& text) {
-  std::wstring out(text.CopySelection(nullptr), L'?');
-  text.CopySelection(out.data());
+// The selection as the clipboard has it, lines ended by CR LF.
+std::u16string Selected(const TMemoDocument& document) {
+  const TTextPiece piece = document.Store().Piece(
+      document.SelectionStart(), document.SelectionEnd() - document.SelectionStart());
+  std::u16string out(WriteOut(piece, u"\r\n", nullptr), u'?');
+  WriteOut(piece, u"\r\n", out.data());
   return out;
 }
 
@@ -23,21 +27,21 @@ TEST(MemoPlaces, PlacesAreLinesAndColumnsOfTheDocument) {
   EXPECT_EQ(text.Count(), 4u);
   EXPECT_EQ(text.Line(3), L"three");
   EXPECT_EQ(text.LineLength(2), 0u);
-  text.Select({3, 2}, {0, 1});
-  EXPECT_EQ(Selected(text), L"ne\r\ntwo\r\n\r\nth");
+  document.Select(text.OffsetOf({3, 2}), text.OffsetOf({0, 1}));
+  EXPECT_EQ(Selected(document), u"ne\r\ntwo\r\n\r\nth");
   EXPECT_EQ(text.SelectionStart(), (TTextPlace{0, 1}));
-  EXPECT_EQ(text.Anchor(), (TTextPlace{3, 2}));
-  text.SelectAll();
-  EXPECT_EQ(Selected(text), L"one\r\ntwo\r\n\r\nthree");
+  EXPECT_EQ(text.PlaceOf(document.Anchor()), (TTextPlace{3, 2}));
+  document.Select(0, document.Store().Length());
+  EXPECT_EQ(Selected(document), u"one\r\ntwo\r\n\r\nthree");
   // A place at a line break is the end of its line, the next one the start of the next.
   EXPECT_EQ(text.PlaceOf(3), (TTextPlace{0, 3}));
   EXPECT_EQ(text.PlaceOf(4), (TTextPlace{1, 0}));
   // Places beyond the text stand at its end, a column beyond its line at the line's end.
-  text.Select({0, 0}, {9, 9});
+  document.Select(text.OffsetOf({0, 0}), text.OffsetOf({9, 9}));
   EXPECT_EQ(text.Caret(), (TTextPlace{3, 5}));
-  text.SetCaret({1, 40}, false);
+  document.SetCaret(text.OffsetOf({1, 40}), false);
   EXPECT_EQ(text.Caret(), (TTextPlace{1, 3}));
-  text.Edit({1, 1}, {2, 0}, L"X\r\nY", TEditKind::Other);
+  document.Edit(text.OffsetOf({1, 1}), text.OffsetOf({2, 0}), u"X\r\nY", TEditKind::Other);
   EXPECT_EQ(text.Line(1), L"tX");
   EXPECT_EQ(text.Line(2), L"Y");
   EXPECT_EQ(text.Caret(), (TTextPlace{2, 1}));
@@ -55,9 +59,9 @@ TEST(CaretPlaces, WordAroundAPlace) {
       {{1, 7}, {1, 5}, {1, 7}}, {{2, 0}, {2, 0}, {2, 0}},
   };
   for (const auto& c : cases) {
-    const auto [from, to] = WordAround(lines, c.at);
-    EXPECT_EQ(from, c.from) << c.at.line << ":" << c.at.column;
-    EXPECT_EQ(to, c.to) << c.at.line << ":" << c.at.column;
+    const auto [from, to] = WordAround(document.Store(), lines.OffsetOf(c.at));
+    EXPECT_EQ(lines.PlaceOf(from), c.from) << c.at.line << ":" << c.at.column;
+    EXPECT_EQ(lines.PlaceOf(to), c.to) << c.at.line << ":" << c.at.column;
   }
 }
 
