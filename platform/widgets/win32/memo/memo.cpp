@@ -102,7 +102,7 @@ void TMemoWindow::SetProperty(const StreamProperty& p) {
     return;
   }
   document_.SetText(FormText(*form_lines));
-  top_ = {};
+  view_.SetTop({});
   CaretMoved();
 }
 

@@ -129,7 +129,7 @@ void TMemoWindow::ShowDropCaret(TTextPlace place) {
     ShowCaret(window);
     drop_caret_ = true;
   }
-  const long long row = RowInView(RowOf(place));
+  const long long row = view_.InView(RowOf(place)).index;
   SetCaretPos(row >= 0 ? XOf(place) : -100,
               row >= 0 ? margin_ + static_cast<int>(row) * row_height_ : -100);
 }
