@@ -61,6 +61,7 @@ add_library(chart_widgets STATIC
   platform/widgets/memo/line_breaks.cpp
   platform/widgets/memo/menu_model.cpp
   platform/widgets/memo/pointer_selection.cpp
+  platform/widgets/memo/row_view.cpp
   platform/widgets/memo/text_chunk.cpp
   platform/widgets/memo/text_out.cpp
   platform/widgets/memo/text_store.cpp

@@ -93,12 +93,8 @@ double TQtBoundaries::XOf(std::ptrdiff_t pos) const {
 }
 
 std::ptrdiff_t TQtBoundaries::RowsAway(std::ptrdiff_t pos, long long rows, double x) const {
-  TMemoRow r = layout_.RowOf(pos);
-  const TMemoRow from = r;
-  for (; rows > 0 && layout_.Next(r); --rows) {
-  }
-  for (; rows < 0 && layout_.Previous(r); ++rows) {
-  }
+  const TMemoRow from = layout_.RowOf(pos);
+  const TMemoRow r = view_.Rows().Walk(from, rows);
   if (r == from) return pos;
   return InRow(document_.Store(), layout_, r, x);
 }

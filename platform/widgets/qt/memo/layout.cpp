@@ -121,7 +121,11 @@ void TMemoLayout::LineChanged(qsizetype line, qsizetype offset) const {
   l.complete = false;
 }
 
-int TMemoLayout::RowCount(qsizetype line) const {
+std::ptrdiff_t TMemoLayout::LineCount() const {
+  return document_.Store().LineCount();
+}
+
+std::ptrdiff_t TMemoLayout::RowCount(std::ptrdiff_t line) const {
   return LineAt(line).rows;
 }
 
@@ -159,27 +163,6 @@ QTextLine TMemoLayout::RowLine(TMemoRow r) const {
 qsizetype TMemoLayout::RowBase(TMemoRow r) const {
   Line& l = LineAt(r.line);
   return l.starts[IndexAtOrBefore(l.rows_before, r.row)];
-}
-
-bool TMemoLayout::Next(TMemoRow& r) const {
-  if (r.row + 1 < RowCount(r.line)) {
-    ++r.row;
-    return true;
-  }
-  if (r.line + 1 >= document_.Store().LineCount()) return false;
-  r = {r.line + 1, 0};
-  return true;
-}
-
-bool TMemoLayout::Previous(TMemoRow& r) const {
-  if (r.row > 0) {
-    --r.row;
-    return true;
-  }
-  if (r.line == 0) return false;
-  r.line -= 1;
-  r.row = RowCount(r.line) - 1;
-  return true;
 }
 
 void TMemoLayout::SetPreedit(const QString& text, int cursor) {

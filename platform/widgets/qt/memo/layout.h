@@ -5,6 +5,7 @@
 // from the edit on.
 #pragma once
 
+#include <QAbstractScrollArea>
 #include <QString>
 #include <QTextLayout>
 
@@ -13,15 +14,10 @@
 #include <optional>
 #include <vector>
 
-class QAbstractScrollArea;
-class TMemoDocument;
+#include "platform/widgets/memo/row_view.h"
+#include "platform/widgets/qt/memo/view_metrics.h"
 
-// A row on the screen: a text line, or one of the rows its wrapping makes.
-struct TMemoRow {
-  qsizetype line = 0;
-  int row = 0;
-  auto operator<=>(const TMemoRow&) const = default;
-};
+class TMemoDocument;
 
 // A stretch of a line laid out alone: positions in `layout` count from `offset` in the line.
 struct TMemoSpan {
@@ -31,14 +27,19 @@ struct TMemoSpan {
   bool last = true;   // the line ends with it
 };
 
-class TMemoLayout {
+// Answers the view's questions in the viewport's pixels.
+class TMemoLayout final : public TMemoRowSource {
  public:
   // Lays out the lines of `document` with the font and at the viewport width of `box`.
   TMemoLayout(const TMemoDocument& document, const QAbstractScrollArea& box)
       : document_(document), box_(box) {}
 
+  std::ptrdiff_t LineCount() const override;
   // Rows of the line, with its spans.
-  int RowCount(qsizetype line) const;
+  std::ptrdiff_t RowCount(std::ptrdiff_t line) const override;
+  double RowHeight(TMemoRow r) const override { return RowLine(r).height(); }
+  double ViewHeight() const override { return box_.viewport()->height(); }
+  double TopMargin() const override { return kMemoMargin; }
   size_t SpanCount(qsizetype line) const;
   TMemoSpan Span(qsizetype line, size_t i) const;
   // The span that holds the line's position `offset`: a row's start belongs to the span that
@@ -56,9 +57,6 @@ class TMemoLayout {
   QTextLine RowLine(TMemoRow r) const;
   // Where the positions of RowLine(r) count from, in its line.
   qsizetype RowBase(TMemoRow r) const;
-  // The next or previous row on the screen; false at the end or the start of the text.
-  bool Next(TMemoRow& r) const;
-  bool Previous(TMemoRow& r) const;
 
   // Text being composed by an input method, shown at the caret until it is committed.
   void SetPreedit(const QString& text, int cursor);

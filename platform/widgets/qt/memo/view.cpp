@@ -20,141 +20,43 @@ TMemoView::TMemoView(QAbstractScrollArea& box, const TMemoDocument& document,
       layout_(layout),
       input_state_changed_(std::move(input_state_changed)) {}
 
-qreal TMemoView::TopMargin() const {
-  return top_ == TMemoRow{} ? kMemoMargin : 0;
-}
-
-bool TMemoView::RowTop(TMemoRow r, qreal& y) const {
-  if (r < top_) return false;
-  y = TopMargin();
-  const qreal bottom = box_.viewport()->height();
-  for (TMemoRow at = top_; y < bottom; y += layout_.RowLine(at).height()) {
-    if (at == r) return true;
-    if (!layout_.Next(at)) return false;
-  }
-  return false;
-}
-
-void TMemoView::EnsureCaretVisible() {
-  const TMemoRow caret = layout_.RowOf(document_.Caret());
-  if (caret < top_) {
-    top_ = caret;
-    return;
-  }
-  const qreal height = box_.viewport()->height();
-  qreal y = 0;
-  if (RowTop(caret, y) && y + layout_.RowLine(caret).height() <= height) return;
-  top_ = TopShowingAtBottom(caret);
-}
-
-TMemoRow TMemoView::TopShowingAtBottom(TMemoRow r) const {
-  const qreal height = box_.viewport()->height();
-  TMemoRow top = r;
-  qreal used = layout_.RowLine(r).height();
-  for (TMemoRow above = r; layout_.Previous(above);) {
-    const qreal h = layout_.RowLine(above).height() + (above == TMemoRow{} ? kMemoMargin : 0);
-    if (used + h > height) break;
-    used += h;
-    top = above;
-  }
-  return top;
-}
-
 void TMemoView::ScrollRows(int rows) {
-  for (; rows > 0 && layout_.Next(top_); --rows) {
-  }
-  for (; rows < 0 && layout_.Previous(top_); ++rows) {
-  }
+  rows_.SetTop(rows_.Walk(rows_.Top(), rows));
   box_.viewport()->update();
   input_state_changed_();
 }
 
 TMemoRow TMemoView::Page(bool down) {
-  EnsureCaretVisible();
-  const TMemoRow caret = layout_.RowOf(document_.Caret());
-  // Pages in a row keep the height the caret had before the first of them.
-  qreal keep = 0;
-  if (paged_ && document_.Caret() == paged_caret_)
-    keep = paged_y_;
-  else
-    RowTop(caret, keep);
+  const bool again = paged_ && document_.Caret() == paged_caret_;
   paged_ = false;
   paging_ = true;
-  paged_y_ = keep;
-  const qreal height = box_.viewport()->height();
-  if (down) {
-    TMemoRow r = top_;
-    bool at_end = false;
-    for (qreal y = TopMargin(); y + layout_.RowLine(r).height() <= height;) {
-      y += layout_.RowLine(r).height();
-      if (!layout_.Next(r)) {
-        at_end = true;
-        break;
-      }
-    }
-    if (at_end) {
-      keep = height;
-    } else {
-      // Not past the top that shows the last row at the bottom.
-      TMemoRow last{document_.Store().LineCount() - 1, 0};
-      last.row = layout_.RowCount(last.line) - 1;
-      top_ = std::min(r, TopShowingAtBottom(last));
-    }
-  } else {
-    TMemoRow r = top_;
-    if (r == TMemoRow{}) keep = 0;
-    for (qreal y = 0; layout_.Previous(r);) {
-      y -= layout_.RowLine(r).height();
-      if (y < -height) {
-        layout_.Next(r);
-        break;
-      }
-    }
-    top_ = r;
-  }
-  // The caret goes row by row until it stands as high on the screen as before.
-  TMemoRow to = caret;
-  for (TMemoRow next = to;;) {
-    qreal y = 0;
-    const bool shown = RowTop(to, y);
-    if (shown && (down ? y >= keep : y <= keep)) break;
-    if (!shown && (down ? top_ < to : to < top_)) break;
-    if (!(down ? layout_.Next(next) : layout_.Previous(next))) break;
-    to = next;
-  }
+  const TMemoRow to = rows_.Page(layout_.RowOf(document_.Caret()), down, again);
   box_.viewport()->update();
   input_state_changed_();
   return to;
 }
 
-qreal TMemoView::CaretX() const {
-  const qsizetype caret = document_.Caret();
-  const TMemoRow r = layout_.RowOf(caret);
-  const qsizetype base = document_.Store().LineStart(r.line) + layout_.RowBase(r);
-  return layout_.RowLine(r).cursorToX(static_cast<int>(caret - base));
-}
-
 QRect TMemoView::PositionRect(qsizetype pos) const {
   const TMemoRow r = layout_.RowOf(pos);
-  qreal y = 0;
-  if (!RowTop(r, y)) return {};
+  const TMemoRowView::TPlace at = rows_.InView(r);
+  if (at.index < 0) return {};
   const qsizetype base = document_.Store().LineStart(r.line) + layout_.RowBase(r);
   const QTextLine row = layout_.RowLine(r);
   const qreal x = row.cursorToX(static_cast<int>(pos - base));
-  return QRectF(x, y, 1, row.height()).toAlignedRect();
+  return QRectF(x, at.y, 1, row.height()).toAlignedRect();
 }
 
 qsizetype TMemoView::PositionAt(QPoint point, bool on_character) const {
-  TMemoRow r = top_;
-  qreal y = TopMargin();
+  TMemoRow r = rows_.Top();
+  qreal y = rows_.TopMargin();
   while (y + layout_.RowLine(r).height() <= point.y()) {
     TMemoRow next = r;
-    if (!layout_.Next(next)) break;
+    if (!rows_.Next(next)) break;
     y += layout_.RowLine(r).height();
     r = next;
   }
   // Above the view: the row above the top, as a drag upwards selects on.
-  if (point.y() < 0) layout_.Previous(r);
+  if (point.y() < 0) rows_.Previous(r);
   const qsizetype base = document_.Store().LineStart(r.line) + layout_.RowBase(r);
   return base + layout_.RowLine(r).xToCursor(point.x(), on_character
                                                             ? QTextLine::CursorOnCharacter
@@ -185,9 +87,10 @@ void TMemoView::Paint(const QRect& area) {
   const qsizetype caret = document_.Caret();
   const bool show_caret = box_.hasFocus() && caret_on_;
   const qreal bottom = box_.viewport()->height();
-  qreal y = TopMargin();
-  for (qsizetype line = top_.line; y < bottom && line < store.LineCount(); ++line) {
-    const int first_row = line == top_.line ? top_.row : 0;
+  const TMemoRow top = rows_.Top();
+  qreal y = rows_.TopMargin();
+  for (qsizetype line = top.line; y < bottom && line < store.LineCount(); ++line) {
+    const int first_row = line == top.line ? static_cast<int>(top.row) : 0;
     // A long line is drawn span by span, from the one that holds the top row.
     for (size_t i = layout_.SpanOfRow(line, first_row); y < bottom && i < layout_.SpanCount(line);
          ++i) {
@@ -216,14 +119,14 @@ void TMemoView::Paint(const QRect& area) {
 
 void TMemoView::Resized() {
   layout_.Drop();
-  if (top_.row > 0) top_.row = 0;
+  rows_.SetTop({rows_.Top().line, 0});
   box_.viewport()->update();
 }
 
 void TMemoView::LookChanged(bool font_or_style) {
   if (font_or_style) {
     layout_.Drop();
-    top_.row = 0;
+    rows_.SetTop({rows_.Top().line, 0});
   }
   box_.viewport()->update();
 }
@@ -282,14 +185,16 @@ void TMemoView::TextChanged(std::ptrdiff_t pos, std::ptrdiff_t removed, std::ptr
     layout_.LineChanged(changing_line_, pos - store.LineStart(changing_line_));
   else
     layout_.Drop();
-  if (top_.line >= store.LineCount()) top_ = TMemoRow{store.LineCount() - 1, 0};
-  if (top_.row > 0 && store.LineOf(pos) <= top_.line) top_.row = 0;
+  // The top row's line laid out again from its first row.
+  const TMemoRow top = rows_.Top();
+  if (top.line >= store.LineCount() || (top.row > 0 && store.LineOf(pos) <= top.line))
+    rows_.SetTop({std::min(top.line, store.LineCount() - 1), 0});
   box_.viewport()->update();
 }
 
 void TMemoView::TextReset() {
   paged_ = false;
-  top_ = TMemoRow{};
+  rows_.SetTop({});
   layout_.Drop();
   box_.viewport()->update();
 }
@@ -298,7 +203,7 @@ void TMemoView::CaretChanged() {
   paged_ = paging_;
   paging_ = false;
   paged_caret_ = document_.Caret();
-  EnsureCaretVisible();
+  rows_.Show(layout_.RowOf(document_.Caret()));
   RestartBlink();
   box_.viewport()->update();
   input_state_changed_();

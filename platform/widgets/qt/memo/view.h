@@ -28,13 +28,11 @@ class TMemoView : public TMemoDocumentObserver {
   qsizetype PositionAt(QPoint point, bool on_character = false) const;
   // Where a drag would drop its text, shown as a second caret; -1 hides it.
   void ShowDropCaret(qsizetype pos);
+  const TMemoRowView& Rows() const { return rows_; }
+  // As far as the text goes: the last row can be scrolled up to the top.
   void ScrollRows(int rows);
-  // Page Down or Up: the row that did not fit below the view becomes its top, or the view goes up
-  // by as many rows as fit in it. Gives the row the caret goes to, which keeps its height on the
-  // screen; the last or the first row when the view shows the end or the start already.
+  // Page Down or Up: gives the row the caret goes to.
   TMemoRow Page(bool down);
-  // Where the caret stands in its row.
-  qreal CaretX() const;
 
   void Paint(const QRect& area);
   void Resized();
@@ -52,26 +50,19 @@ class TMemoView : public TMemoDocumentObserver {
   void CaretChanged() override;
 
  private:
-  // The viewport's y of a row's top, walking from the top row; false when out of view.
-  bool RowTop(TMemoRow r, qreal& y) const;
-  qreal TopMargin() const;
-  void EnsureCaretVisible();
-  // The top row that shows `r` as the bottom row, with as many rows above it as fit.
-  TMemoRow TopShowingAtBottom(TMemoRow r) const;
   void RestartBlink();
 
   QAbstractScrollArea& box_;
   const TMemoDocument& document_;
   const TMemoLayout& layout_;
   std::function<void()> input_state_changed_;
-  TMemoRow top_;
+  TMemoRowView rows_{layout_};
   bool caret_on_ = true;
   // The caret's height on the screen before a run of page moves, while it stays where the last of
   // them put it.
   bool paging_ = false;
   bool paged_ = false;
   qsizetype paged_caret_ = 0;
-  qreal paged_y_ = 0;
   qsizetype drop_at_ = -1;
   // The change being made: its line, and whether it stays within it.
   qsizetype changing_line_ = 0;

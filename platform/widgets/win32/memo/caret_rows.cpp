@@ -26,13 +26,14 @@ std::ptrdiff_t TMemoWindow::PrevWord(std::ptrdiff_t pos) const {
 
 std::ptrdiff_t TMemoWindow::RowStart(std::ptrdiff_t pos) const {
   const TTextPlace place = text_.PlaceOf(pos);
-  return pos - static_cast<std::ptrdiff_t>(place.column - RowStarts(place.line)[RowOf(place).row]);
+  return pos - static_cast<std::ptrdiff_t>(
+                   place.column - RowStarts(place.line)[static_cast<size_t>(RowOf(place).row)]);
 }
 
 std::ptrdiff_t TMemoWindow::RowEnd(std::ptrdiff_t pos) const {
   const TTextPlace place = text_.PlaceOf(pos);
   const std::vector<size_t> starts = RowStarts(place.line);
-  const size_t row = RowOf(place).row;
+  const size_t row = static_cast<size_t>(RowOf(place).row);
   // A wrapped row ends before its last character, whose end is the next row's start.
   const size_t end = row + 1 < starts.size() ? starts[row + 1] - 1 : text_.LineLength(place.line);
   return text_.OffsetOf({place.line, end});
@@ -43,35 +44,15 @@ double TMemoWindow::XOf(std::ptrdiff_t pos) const {
 }
 
 std::ptrdiff_t TMemoWindow::RowsAway(std::ptrdiff_t pos, long long rows, double x) const {
-  return text_.OffsetOf(PlaceInRow(Walk(RowOf(text_.PlaceOf(pos)), rows), static_cast<int>(x)));
+  return text_.OffsetOf(
+      PlaceInRow(view_.Walk(RowOf(text_.PlaceOf(pos)), rows), static_cast<int>(x)));
 }
 
-// The view scrolls by the rows that fit in it, and the caret keeps its row in view; where the
-// view shows the end (or the start) already, the caret goes to the last (or the first) row.
+// The view scrolls by the rows that fit in it, and the caret keeps its row in view.
 std::ptrdiff_t TMemoWindow::Page(std::ptrdiff_t pos, bool down, double x) {
-  KeepTop();
-  const TRow caret = RowOf(text_.PlaceOf(pos));
-  const long long rows = static_cast<long long>(Rows());
-  if (caret < top_)
-    top_ = caret;
-  else if (RowInView(caret) < 0)
-    top_ = Walk(caret, 1 - rows);
   const bool again = paged_ && pos == paged_caret_ && document_.Revision() == paged_revision_;
-  const long long height = again ? paged_height_ : RowInView(caret);
-  const size_t last = text_.Count() - 1;
-  const TRow last_row{last, RowStarts(last).size() - 1};
-  TRow to;
-  if (down && RowInView(last_row) >= 0) {
-    to = last_row;
-  } else if (!down && top_ == TRow{}) {
-    to = {};
-  } else {
-    // Down not past the top that shows the last row at the bottom.
-    top_ = down ? std::min(Walk(top_, rows), Walk(last_row, 1 - rows)) : Walk(top_, -rows);
-    to = Walk(top_, height);
-  }
+  const TMemoRow to = view_.Page(RowOf(text_.PlaceOf(pos)), down, again);
   paged_ = true;
-  paged_height_ = height;
   paged_caret_ = text_.OffsetOf(PlaceInRow(to, static_cast<int>(x)));
   paged_revision_ = document_.Revision();
   return paged_caret_;

@@ -117,14 +117,14 @@ void TMemoWindow::Complete() {
 }
 
 void TMemoWindow::TextChanged(std::ptrdiff_t, std::ptrdiff_t, std::ptrdiff_t) {
-  KeepTop();
+  view_.KeepTop();
   InvalidateRect(Window(window_), nullptr, FALSE);
   // A caret at the end went on with the text.
   PlaceCaret();
 }
 
 void TMemoWindow::TextReset() {
-  top_ = {};
+  view_.SetTop({});
   CaretMoved();
 }
 

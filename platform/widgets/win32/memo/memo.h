@@ -19,6 +19,7 @@
 #include "platform/widgets/memo/commands.h"
 #include "platform/widgets/memo/document.h"
 #include "platform/widgets/memo/pointer_selection.h"
+#include "platform/widgets/memo/row_view.h"
 #include "platform/widgets/win32/control.h"
 #include "platform/widgets/win32/memo/accessible.h"
 #include "platform/widgets/win32/memo/box_clipboard.h"
@@ -46,7 +47,7 @@ class TMemoWindow : public TWindowControl<TMemo>,
   const TMemoDocument& Document() const override { return document_; }
   size_t CaretLine() const override { return text_.Caret().line; }
   size_t CaretColumn() const override { return text_.Caret().column; }
-  size_t TopLine() const override { return top_.line; }
+  size_t TopLine() const override { return static_cast<size_t>(view_.Top().line); }
   size_t RowsInView() const override { return Rows(); }
 
   // The window procedure's work; the procedure itself stops what it raises.
@@ -84,24 +85,12 @@ class TMemoWindow : public TWindowControl<TMemo>,
   void Scroll(long long rows);
   void ContextMenu(int x, int y, bool at_caret);
 
-  // A row on the screen: a line, or one of the rows it wraps into.
-  struct TRow {
-    size_t line = 0;
-    size_t row = 0;
-    auto operator<=>(const TRow&) const = default;
-  };
   // Where each row of the line starts.
   // Valid until the next call for another line.
   const std::vector<size_t>& RowStarts(size_t line) const;
-  TRow RowOf(TTextPlace place) const;
-  bool NextRow(TRow& r) const;
-  bool PreviousRow(TRow& r) const;
-  // `n` rows on (back when negative), as far as the text goes.
-  TRow Walk(TRow r, long long n) const;
-  // How many rows below the top `r` is, -1 when it is not in view.
-  long long RowInView(TRow r) const;
+  TMemoRow RowOf(TTextPlace place) const;
   // The place in row `r` nearest to `x`.
-  TTextPlace PlaceInRow(TRow r, int x, bool on_character = false) const;
+  TTextPlace PlaceInRow(TMemoRow r, int x, bool on_character = false) const;
   // The distance of `place` from the left edge.
   int XOf(TTextPlace place) const;
 
@@ -111,8 +100,6 @@ class TMemoWindow : public TWindowControl<TMemo>,
   void PlaceCaret();
   // The system caret to `place`, out of sight when it is out of view.
   void PutCaret(TTextPlace place);
-  // The top row, still in the text after it changed.
-  void KeepTop();
   size_t Rows() const;
   int TextWidth() const;
   // The place nearest to the point; with `on_character`, the place before the character the
@@ -144,7 +131,25 @@ class TMemoWindow : public TWindowControl<TMemo>,
   mutable TRowCache row_cache_;
   TMemoDocument document_;
   TMemoPlaces text_{document_};
-  TRow top_;  // the first row in view
+  // The rows in view, counted in rows of the box's one height.
+  class TWindowRows final : public TMemoRowSource {
+   public:
+    explicit TWindowRows(const TMemoWindow& box) : box_(box) {}
+    std::ptrdiff_t LineCount() const override {
+      return static_cast<std::ptrdiff_t>(box_.text_.Count());
+    }
+    std::ptrdiff_t RowCount(std::ptrdiff_t line) const override {
+      return static_cast<std::ptrdiff_t>(box_.RowStarts(static_cast<size_t>(line)).size());
+    }
+    double RowHeight(TMemoRow) const override { return 1; }
+    double ViewHeight() const override { return static_cast<double>(box_.Rows()); }
+    double TopMargin() const override { return 0; }
+
+   private:
+    const TMemoWindow& box_;
+  };
+  TWindowRows rows_{*this};
+  TMemoRowView view_{rows_};
   bool focused_ = false;
   // The pointer's selection: the core's, with the words by the core's rule.
   std::pair<std::ptrdiff_t, std::ptrdiff_t> WordAt(std::ptrdiff_t pos) const override;
@@ -170,7 +175,6 @@ class TMemoWindow : public TWindowControl<TMemo>,
   // The caret's row in view before a run of page moves, while it stays where the last of them
   // put it: a page at the end or the start of the text moves it to another.
   bool paged_ = false;
-  long long paged_height_ = 0;
   std::ptrdiff_t paged_caret_ = 0;
   std::uint64_t paged_revision_ = 0;
   std::optional<TMemoDropRegistration> drop_target_;

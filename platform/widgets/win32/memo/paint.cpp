@@ -81,25 +81,26 @@ void TMemoWindow::Paint() {
   const int break_width = std::max<int>(1, metrics.tmAveCharWidth);
   const TMemoPlaces& lines = text_;
   const TTextPlace from = text_.SelectionStart(), to = text_.SelectionEnd();
-  KeepTop();
-  TRow r = top_;
-  std::vector<size_t> starts = RowStarts(r.line);
+  view_.KeepTop();
+  size_t line = static_cast<size_t>(view_.Top().line);
+  size_t row_in_line = static_cast<size_t>(view_.Top().row);
+  std::vector<size_t> starts = RowStarts(line);
   for (int y = margin_; y < client.bottom; y += row_height_) {
-    const size_t length = lines.LineLength(r.line);
-    const bool wrapped = r.row + 1 < starts.size();
-    const size_t begin = starts[r.row], end = wrapped ? starts[r.row + 1] : length;
+    const size_t length = lines.LineLength(line);
+    const bool wrapped = row_in_line + 1 < starts.size();
+    const size_t begin = starts[row_in_line], end = wrapped ? starts[row_in_line + 1] : length;
     // Only the row's part of the line, which may be long.
-    const std::wstring row = lines.LinePart(r.line, begin, end);
+    const std::wstring row = lines.LinePart(line, begin, end);
     const std::wstring_view text = row;
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
     ExtTextOutW(dc, margin_, y, ETO_CLIPPED, &client, text.data(), static_cast<UINT>(text.size()),
                 nullptr);
-    if (from != to && r.line >= from.line && r.line <= to.line) {
+    if (from != to && line >= from.line && line <= to.line) {
       // The selected part again, over the highlight; a selected break after the line's last row.
-      const size_t first = std::max(begin, r.line == from.line ? from.column : 0);
-      const size_t last = std::min(end, r.line == to.line ? to.column : length);
-      const bool selected_break = r.line < to.line && !wrapped;
+      const size_t first = std::max(begin, line == from.line ? from.column : 0);
+      const size_t last = std::min(end, line == to.line ? to.column : length);
+      const bool selected_break = line < to.line && !wrapped;
       if (first < last || (selected_break && first <= last)) {
         const size_t a = first - begin, b = last - begin;
         const int left = margin_ + Extent(dc, text.substr(0, a));
@@ -115,10 +116,11 @@ void TMemoWindow::Paint() {
       }
     }
     if (wrapped) {
-      ++r.row;
-    } else if (r.line + 1 < lines.Count()) {
-      r = {r.line + 1, 0};
-      starts = RowStarts(r.line);
+      ++row_in_line;
+    } else if (line + 1 < lines.Count()) {
+      line += 1;
+      row_in_line = 0;
+      starts = RowStarts(line);
     } else {
       break;
     }

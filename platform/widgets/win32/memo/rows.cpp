@@ -85,63 +85,26 @@ const std::vector<size_t>& TMemoWindow::RowStarts(size_t index) const {
   return c.starts;
 }
 
-TMemoWindow::TRow TMemoWindow::RowOf(TTextPlace place) const {
+TMemoRow TMemoWindow::RowOf(TTextPlace place) const {
   const std::vector<size_t>& starts = RowStarts(place.line);
   const auto after = std::upper_bound(starts.begin(), starts.end(), place.column);
-  return {place.line, static_cast<size_t>(after - starts.begin()) - 1};
+  return {static_cast<std::ptrdiff_t>(place.line), after - starts.begin() - 1};
 }
 
-bool TMemoWindow::NextRow(TRow& r) const {
-  if (r.row + 1 < RowStarts(r.line).size()) {
-    ++r.row;
-    return true;
-  }
-  if (r.line + 1 >= text_.Count()) return false;
-  r = {r.line + 1, 0};
-  return true;
-}
-
-bool TMemoWindow::PreviousRow(TRow& r) const {
-  if (r.row > 0) {
-    --r.row;
-    return true;
-  }
-  if (r.line == 0) return false;
-  r = {r.line - 1, RowStarts(r.line - 1).size() - 1};
-  return true;
-}
-
-TMemoWindow::TRow TMemoWindow::Walk(TRow r, long long n) const {
-  for (; n > 0 && NextRow(r); --n) {
-  }
-  for (; n < 0 && PreviousRow(r); ++n) {
-  }
-  return r;
-}
-
-long long TMemoWindow::RowInView(TRow r) const {
-  if (r < top_) return -1;
-  TRow at = top_;
-  for (size_t i = 0, rows = Rows(); i < rows; ++i) {
-    if (at == r) return static_cast<long long>(i);
-    if (!NextRow(at)) break;
-  }
-  return -1;
-}
-
-TTextPlace TMemoWindow::PlaceInRow(TRow r, int x, bool on_character) const {
-  const std::vector<size_t>& starts = RowStarts(r.line);
-  const bool wrapped = r.row + 1 < starts.size();
-  const size_t begin = starts[r.row], end = wrapped ? starts[r.row + 1] : text_.LineLength(r.line);
+TTextPlace TMemoWindow::PlaceInRow(TMemoRow r, int x, bool on_character) const {
+  const size_t line = static_cast<size_t>(r.line), row = static_cast<size_t>(r.row);
+  const std::vector<size_t>& starts = RowStarts(line);
+  const bool wrapped = row + 1 < starts.size();
+  const size_t begin = starts[row], end = wrapped ? starts[row + 1] : text_.LineLength(line);
   size_t column =
-      begin + static_cast<size_t>(ColumnAt(text_.LinePart(r.line, begin, end), x, on_character));
+      begin + static_cast<size_t>(ColumnAt(text_.LinePart(line, begin, end), x, on_character));
   // The end of a wrapped row is the next row's start: the place stays before its last character.
   if (wrapped && column >= end) column = end - 1;
-  return {r.line, column};
+  return {line, column};
 }
 
 int TMemoWindow::XOf(TTextPlace place) const {
-  const size_t begin = RowStarts(place.line)[RowOf(place).row];
+  const size_t begin = RowStarts(place.line)[static_cast<size_t>(RowOf(place).row)];
   return XOf(text_.LinePart(place.line, begin, place.column), place.column - begin);
 }
 
@@ -149,7 +112,7 @@ TTextPlace TMemoWindow::PlaceAt(int x, int y, bool on_character) const {
   const int offset = y - margin_;
   // Rows above the box count back from the first in view.
   const long long row = offset >= 0 ? offset / row_height_ : -1 - (-offset - 1) / row_height_;
-  return PlaceInRow(Walk(top_, row), x, on_character);
+  return PlaceInRow(view_.Walk(view_.Top(), row), x, on_character);
 }
 
 void TMemoWindow::PlaceCaret() {
@@ -157,34 +120,20 @@ void TMemoWindow::PlaceCaret() {
 }
 
 void TMemoWindow::PutCaret(TTextPlace place) {
-  const long long row = RowInView(RowOf(place));
+  const long long row = view_.InView(RowOf(place)).index;
   SetCaretPos(row >= 0 ? XOf(place) : -100,
               row >= 0 ? margin_ + static_cast<int>(row) * row_height_ : -100);
 }
 
-void TMemoWindow::KeepTop() {
-  top_.line = std::min(top_.line, text_.Count() - 1);
-  top_.row = std::min(top_.row, RowStarts(top_.line).size() - 1);
-}
-
 void TMemoWindow::CaretMoved() {
-  KeepTop();
-  const TRow caret = RowOf(text_.Caret());
-  if (caret < top_)
-    top_ = caret;
-  else if (RowInView(caret) < 0)
-    top_ = Walk(caret, 1 - static_cast<long long>(Rows()));
+  view_.KeepTop();
+  view_.Show(RowOf(text_.Caret()));
   InvalidateRect(Window(window_), nullptr, FALSE);
   PlaceCaret();
 }
 
 void TMemoWindow::Scroll(long long rows) {
-  KeepTop();
-  const size_t last = text_.Count() - 1;
-  const TRow last_top =
-      Walk({last, RowStarts(last).size() - 1}, 1 - static_cast<long long>(Rows()));
-  const TRow top = Walk(top_, rows);
-  top_ = rows > 0 && top > last_top ? std::max(top_, last_top) : top;
+  view_.Scroll(rows);
   InvalidateRect(Window(window_), nullptr, FALSE);
   PlaceCaret();
 }
