@@ -6,6 +6,9 @@ std::vector<TMemoMenuEntry> MemoMenu(const TMemoDocument& document, TMemoClipboa
                                      bool with_redo) {
   const bool selected = document.HasSelection();
   std::vector<TMemoMenuEntry> entries;
+  // At most nine entries; growing the vector entry by entry also set off a false warning of
+  // GCC 14 about writing out of bounds.
+  entries.reserve(9);
   const auto add = [&entries](TMemoCommand command, bool enabled) {
     entries.push_back({command, enabled, false});
   };
