@@ -100,8 +100,8 @@ std::wstring LongLine(size_t length) {
 }
 
 // Holding only one line of `length` characters, pasted from another program, the caret at its
-// end.
-std::unique_ptr<BoxWindow> LongLineWindow(size_t length) {
+// end, or at its start after Ctrl+Home.
+std::unique_ptr<BoxWindow> LongLineWindow(size_t length, bool at_start) {
   auto window = std::make_unique<BoxWindow>();
   PutOnClipboard(LongLine(length));
   SetFocus(window->Box());
@@ -111,6 +111,11 @@ std::unique_ptr<BoxWindow> LongLineWindow(size_t length) {
   const TMemoPlaces& text = WindowOf(*window->Window().Form().Memo1).Text();
   if (text.Count() != 1 || text.LineLength(0) != length || text.Caret().column != length)
     throw std::runtime_error("the long line was not pasted");
+  if (at_start) {
+    PressKey(window->Box(), VK_HOME, 0, true);
+    PaintPending(window->Window().Handle());
+    if (text.Caret().column != 0) throw std::runtime_error("Ctrl+Home left the caret");
+  }
   return window;
 }
 
@@ -133,9 +138,9 @@ BoxWindow& WindowWith(long count) {
   return SharedWindow("list/" + std::to_string(count), [count] { return ListedWindow(count); });
 }
 
-BoxWindow& WindowWithLine(size_t length) {
-  return SharedWindow("line/" + std::to_string(length),
-                      [length] { return LongLineWindow(length); });
+BoxWindow& WindowWithLine(size_t length, bool at_start = false) {
+  return SharedWindow((at_start ? "line-start/" : "line/") + std::to_string(length),
+                      [length, at_start] { return LongLineWindow(length, at_start); });
 }
 
 void FreeWindow() {
@@ -204,6 +209,13 @@ const Registration registration([] {
   }
   RegisterPair("TextBoxLongLineType/1000000", "TextBoxLongLineType/100");
   RegisterPair("TextBoxLongLineBackspace/1000000", "TextBoxLongLineBackspace/100");
+  // The same at the start of the line: what follows the change wraps as it did.
+  for (size_t length : {100UL, 1'000'000UL}) {
+    const std::string n = "/" + std::to_string(length);
+    const auto type = [length] { return TypeKey(WindowWithLine(length, true)); };
+    RegisterBenchmark("TextBoxLongLineTypeAtStart" + n, 11, type, FreeWindow);
+  }
+  RegisterPair("TextBoxLongLineTypeAtStart/1000000", "TextBoxLongLineTypeAtStart/100");
 });
 
 }  // namespace

@@ -94,6 +94,18 @@ TEST_F(MemoRows, AnEditedLongLineHasTheRowsOfTheLineItBecame) {
          PressTimes(box, 2, VK_RIGHT);
          TypeText(box, L"zzzzzzzzzzzzzzzzzzzzzzzz");
        }},
+      {"a word typed at the start",
+       [](HWND box) {
+         Press(box, VK_HOME, 0, kControl);
+         TypeText(box, L"zz ");
+       }},
+      // The first line ends in the row; what it wrapped into before is the second's.
+      {"a line break typed in a row",
+       [](HWND box) {
+         ToRow(box, 6);
+         PressTimes(box, 3, VK_RIGHT);
+         Press(box, VK_RETURN, L'\r');
+       }},
       {"a deletion undone",
        [](HWND box) {
          ToRow(box, 5);

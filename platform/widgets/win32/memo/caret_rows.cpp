@@ -32,7 +32,7 @@ std::ptrdiff_t TMemoWindow::RowStart(std::ptrdiff_t pos) const {
 
 std::ptrdiff_t TMemoWindow::RowEnd(std::ptrdiff_t pos) const {
   const TTextPlace place = text_.PlaceOf(pos);
-  const std::vector<size_t> starts = RowStarts(place.line);
+  const std::vector<size_t>& starts = RowStarts(place.line);
   const size_t row = static_cast<size_t>(RowOf(place).row);
   // A wrapped row ends before its last character, whose end is the next row's start.
   const size_t end = row + 1 < starts.size() ? starts[row + 1] - 1 : text_.LineLength(place.line);

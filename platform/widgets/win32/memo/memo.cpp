@@ -116,7 +116,8 @@ void TMemoWindow::Complete() {
   accessible_.Update();
 }
 
-void TMemoWindow::TextChanged(std::ptrdiff_t, std::ptrdiff_t, std::ptrdiff_t) {
+void TMemoWindow::TextChanged(std::ptrdiff_t pos, std::ptrdiff_t, std::ptrdiff_t inserted) {
+  FollowRows(pos, inserted);
   view_.KeepTop();
   InvalidateRect(Window(window_), nullptr, FALSE);
   // A caret at the end went on with the text.

@@ -8,7 +8,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -60,7 +59,7 @@ class TMemoWindow : public TWindowControl<TMemo>,
   void Complete() override;
   // The window follows its document: it repaints on every change, and the view follows the
   // caret when the caret moves or the text is set anew, not when lines are listed at the end.
-  void TextChanging(std::ptrdiff_t, std::ptrdiff_t) override {}
+  void TextChanging(std::ptrdiff_t pos, std::ptrdiff_t removed) override;
   void TextChanged(std::ptrdiff_t pos, std::ptrdiff_t removed, std::ptrdiff_t inserted) override;
   void TextReset() override;
   void CaretChanged() override { CaretMoved(); }
@@ -88,6 +87,8 @@ class TMemoWindow : public TWindowControl<TMemo>,
   // Where each row of the line starts.
   // Valid until the next call for another line.
   const std::vector<size_t>& RowStarts(size_t line) const;
+  // The row cache after a change of [pos, pos + inserted).
+  void FollowRows(std::ptrdiff_t pos, std::ptrdiff_t inserted);
   TMemoRow RowOf(TTextPlace place) const;
   // The place in row `r` nearest to `x`.
   TTextPlace PlaceInRow(TMemoRow r, int x, bool on_character = false) const;
@@ -120,13 +121,17 @@ class TMemoWindow : public TWindowControl<TMemo>,
   int row_height_ = 16;
   int margin_ = 2;
   // The rows of the line last measured: walking a long line row by row measures it once, and an
-  // edit of it measures it again from the row it changed.
+  // edit of it measures it again only from the row it changed to where its rows are as they were.
   struct TRowCache {
     size_t line = SIZE_MAX;
-    uint64_t revision = 0;
+    uint64_t known = 0;  // the document's revision the cache has followed to
     int width = 0;
     std::vector<size_t> starts;
-    std::wstring text;  // as it was measured
+    size_t length = 0;  // of the line as it was measured
+    // Edited since: how much of its start and its end stayed.
+    bool edited = false;
+    size_t same_start = 0, same_end = 0;
+    bool following = false;  // through the change under way
   };
   mutable TRowCache row_cache_;
   TMemoDocument document_;

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <climits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/widgets/win32/memo/memo.h"
@@ -47,42 +48,59 @@ int TMemoWindow::TextWidth() const {
 
 const std::vector<size_t>& TMemoWindow::RowStarts(size_t index) const {
   static const std::vector<size_t> one_row{0};
-  if (text_.LineLength(index) == 0) return one_row;
-  const uint64_t revision = document_.Revision();
+  const size_t length = text_.LineLength(index);
+  if (length == 0) return one_row;
   const int width = TextWidth();
   TRowCache& c = row_cache_;
-  if (c.line == index && c.revision == revision && c.width == width) return c.starts;
+  const bool known = c.line == index && c.width == width && c.known == document_.Revision();
+  if (known && !c.edited) return c.starts;
   TMeasure measure(Window(window_), static_cast<HFONT>(font_));
   if (measure.Dc() == nullptr) return one_row;
-  std::wstring line = text_.Line(index);
-  if (c.line == index && c.width == width) {
-    // The same line edited: the rows before the change stay. A row's start depends on the text up
-    // to the start of the row after next, so the walk goes again from two rows before the one
-    // changed.
-    const size_t same = static_cast<size_t>(
-        std::mismatch(line.begin(), line.begin() + std::min(line.size(), c.text.size()),
-                      c.text.begin())
-            .first -
-        line.begin());
-    const size_t changed = static_cast<size_t>(
-        std::upper_bound(c.starts.begin(), c.starts.end(), same) - c.starts.begin() - 1);
-    c.starts.resize(changed >= 2 ? changed - 1 : 1);
+  const auto part = [&](size_t from, size_t n, std::wstring& text, std::vector<int>& edges) {
+    text = text_.LinePart(index, from, from + n);
+    edges.resize(n);
+    SIZE size{};
+    int fit = 0;
+    GetTextExtentExPointW(measure.Dc(), text.data(), static_cast<int>(n), INT_MAX, &fit,
+                          edges.data(), &size);
+  };
+  if (known) {
+    WalkEditedRows(c.length, c.same_start, c.same_end, length, width, part, c.starts);
   } else {
     c.starts = {0};
+    WalkRows(length, width, part, c.starts);
   }
-  // Only from that row on.
-  const size_t from = c.starts.back();
-  std::vector<int> edges(line.size() - from);
-  SIZE size{};
-  int fit = 0;
-  GetTextExtentExPointW(measure.Dc(), line.data() + from, static_cast<int>(edges.size()), INT_MAX,
-                        &fit, edges.data(), &size);
-  AddRowStarts(line, edges, width, c.starts);
-  c.text = std::move(line);
   c.line = index;
-  c.revision = revision;
   c.width = width;
+  c.known = document_.Revision();
+  c.length = length;
+  c.edited = false;
   return c.starts;
+}
+
+// The rows of the line last measured stay known through an edit within a line.
+void TMemoWindow::TextChanging(std::ptrdiff_t pos, std::ptrdiff_t removed) {
+  const TTextStore& store = document_.Store();
+  TRowCache& c = row_cache_;
+  c.following = c.known == document_.Revision() && store.LineOf(pos) == store.LineOf(pos + removed);
+}
+
+void TMemoWindow::FollowRows(std::ptrdiff_t pos, std::ptrdiff_t inserted) {
+  const TTextStore& store = document_.Store();
+  TRowCache& c = row_cache_;
+  const std::ptrdiff_t line = store.LineOf(pos);
+  if (!std::exchange(c.following, false) || store.LineOf(pos + inserted) != line) {
+    c.line = SIZE_MAX;
+    return;
+  }
+  c.known = document_.Revision();
+  if (static_cast<size_t>(line) != c.line) return;
+  const auto at = static_cast<size_t>(pos - store.LineStart(line));
+  const auto after =
+      static_cast<size_t>(store.LineLength(line)) - at - static_cast<size_t>(inserted);
+  c.same_start = c.edited ? std::min(c.same_start, at) : at;
+  c.same_end = c.edited ? std::min(c.same_end, after) : after;
+  c.edited = true;
 }
 
 TMemoRow TMemoWindow::RowOf(TTextPlace place) const {
