@@ -181,10 +181,15 @@ QString LongLine(qsizetype length) {
   return line;
 }
 
-// A key and Backspace at the end of one long line, the caret there.
+// A key and Backspace at the end of one long line, the caret there; then the same at its start,
+// where what follows the change wraps as it did.
 const Steps kLongLineSteps = {
     {"type_at_end_ms", Qt::Key_A, Qt::NoModifier, true, "type_at_end_MiB"},
     {"backspace_at_end_ms", Qt::Key_Backspace, Qt::NoModifier, true},
+    {"to_start_ms", Qt::Key_Home, Qt::ControlModifier, true},
+    {"type_at_start_ms", Qt::Key_A, Qt::NoModifier, true},
+    {"backspace_at_start_ms", Qt::Key_Backspace, Qt::NoModifier, true},
+    {"to_end_ms", Qt::Key_End, Qt::ControlModifier, true},
 };
 
 void BM_TextBoxLongLine(benchmark::State& state) {

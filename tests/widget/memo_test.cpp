@@ -65,6 +65,45 @@ class Memo : public testing::Test {
     }
   }
   QString Selected() const { return memo_->SelectedText(); }
+  // `text` laid out at once, as the box wraps its lines.
+  std::unique_ptr<QTextLayout> WholeLayout(const QString& text) const {
+    auto whole = std::make_unique<QTextLayout>(text, memo_->font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    whole->setTextOption(option);
+    const qreal width = std::max<qreal>(1, memo_->viewport()->width() - 2 * kMemoMargin);
+    whole->beginLayout();
+    for (QTextLine row = whole->createLine(); row.isValid(); row = whole->createLine())
+      row.setLineWidth(width);
+    whole->endLayout();
+    return whole;
+  }
+  // The rows of the box's one line, laid out span by span, are those one layout of the whole line
+  // gives: where each starts and ends, Down walking them one by one, and the last the last.
+  void ExpectRowsOfWholeLayout(const char* what) {
+    const auto layout = WholeLayout(memo_->Text());
+    const QTextLayout& whole = *layout;
+    ASSERT_GT(whole.lineCount(), 500) << what;
+    for (int i = 0; i < whole.lineCount(); ++i) {
+      const QTextLine row = whole.lineAt(i);
+      const qsizetype start = row.textStart(), end = start + row.textLength();
+      ASSERT_EQ(memo_->RowAt(start), std::make_pair(start, end)) << what << " row " << i;
+      ASSERT_EQ(memo_->RowAt(end - 1), std::make_pair(start, end)) << what << " row " << i;
+    }
+    // Down walks them one by one: each span knows the rows before it.
+    const qsizetype caret = memo_->CaretPosition();
+    memo_->Select(0, 0);
+    for (int i = 1; i < whole.lineCount(); ++i) {
+      Do({K(Qt::Key_Down)});
+      ASSERT_EQ(memo_->RowAt(memo_->CaretPosition()).first, whole.lineAt(i).textStart())
+          << what << " row " << i;
+    }
+    Do({K(Qt::Key_Down)});
+    ASSERT_EQ(memo_->RowAt(memo_->CaretPosition()).first,
+              whole.lineAt(whole.lineCount() - 1).textStart())
+        << what << ": the last row is the last";
+    memo_->Select(caret, caret);
+  }
 
   QWidget window_;
   TMemoWidget* memo_ = nullptr;
@@ -502,31 +541,13 @@ TEST_F(Memo, LongLinesWrapAtTheBoxWidth) {
 }
 
 // A long line laid out span by span wraps into the rows one layout of the whole line gives, in
-// view and out of it, before and after edits at its end and in its middle.
+// view and out of it, before and after edits at its end, in its middle and at its start.
 TEST_F(Memo, ALongLineHasTheRowsOfItsWholeLayout) {
   QString line;
   for (int i = 0; line.size() < 30000; ++i)
     line += i % 97 == 0 ? QString("x").repeated(70) + ' ' : QString("w%1 ").arg(i * 7919 % 1000);
   memo_->Replace(0, memo_->Length(), line);
-  const auto check = [&](const char* what) {
-    const QString text = memo_->Text();
-    QTextLayout whole(text, memo_->font());
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    whole.setTextOption(option);
-    const qreal width = std::max<qreal>(1, memo_->viewport()->width() - 2 * kMemoMargin);
-    whole.beginLayout();
-    for (QTextLine row = whole.createLine(); row.isValid(); row = whole.createLine())
-      row.setLineWidth(width);
-    whole.endLayout();
-    ASSERT_GT(whole.lineCount(), 500) << what;
-    for (int i = 0; i < whole.lineCount(); ++i) {
-      const QTextLine row = whole.lineAt(i);
-      const qsizetype start = row.textStart(), end = start + row.textLength();
-      ASSERT_EQ(memo_->RowAt(start), std::make_pair(start, end)) << what << " row " << i;
-      ASSERT_EQ(memo_->RowAt(end - 1), std::make_pair(start, end)) << what << " row " << i;
-    }
-  };
+  const auto check = [&](const char* what) { ExpectRowsOfWholeLayout(what); };
   check("laid out");
   const QRect end = memo_->PositionRect(memo_->Length());
   ASSERT_TRUE(end.isValid()) << "the caret at the end is in view";
@@ -536,6 +557,21 @@ TEST_F(Memo, ALongLineHasTheRowsOfItsWholeLayout) {
   memo_->Select(15000, 15000);
   Do({T("a long insertion in the middle of it")});
   check("typed in the middle");
+  Do({K(Qt::Key_Home, kCtrl), T("x")});
+  check("typed at the start");
+  memo_->Select(5, 11);
+  Do({K(Qt::Key_Delete)});
+  check("a word taken near the start");
+  // Rows of the new text may start where rows did before, and wrap otherwise after.
+  memo_->Replace(20000, 23000, memo_->Mid(3, 3000));
+  check("a stretch replaced by as many other characters");
+  // A longer stretch again but for its last words joined into one longer than a row: the rows in
+  // it start as they did up to there.
+  QString stretch = memo_->Mid(20000, 9000);
+  for (qsizetype i = stretch.size() - 400; i < stretch.size(); ++i)
+    if (stretch[i] == ' ') stretch[i] = 'y';
+  memo_->Replace(20000, 29000, stretch);
+  check("words joined at the end of a stretch replaced");
   // The caret goes by characters and rows across the row starts of every span.
   for (qsizetype pos = 1; pos < memo_->Length(); pos += 997) {
     const auto [start, stop] = memo_->RowAt(pos);
@@ -552,6 +588,28 @@ TEST_F(Memo, ALongLineHasTheRowsOfItsWholeLayout) {
     Do({K(Qt::Key_Right)});
     EXPECT_EQ(memo_->CaretPosition(), start) << pos;
   }
+}
+
+// Rows that each hold two words and no more: a letter typed at the start pushes a word on from
+// every row to the next, and no row after it starts where one did.
+TEST_F(Memo, ALongLineWhoseRowsAllMoveHasTheRowsOfItsWholeLayout) {
+  // Two words, as many letters as a row holds with the space between them.
+  QString pair;
+  for (int letters = 2; letters < 1000; ++letters) {
+    const QString next =
+        QString(letters / 2, 'a') + ' ' + QString(letters - letters / 2, 'a') + ' ';
+    if (WholeLayout(next + next)->lineAt(0).textLength() < next.size()) break;
+    pair = next;
+  }
+  ASSERT_FALSE(pair.isEmpty());
+  QString line;
+  while (line.size() < 30000) line += pair;
+  memo_->Replace(0, memo_->Length(), line);
+  ExpectRowsOfWholeLayout("laid out");
+  Do({K(Qt::Key_Home, kCtrl), T("a")});
+  ASSERT_EQ(WholeLayout(memo_->Text())->lineAt(1).textStart(), pair.indexOf(' ') + 2)
+      << "the first row's second word goes on to the next";
+  ExpectRowsOfWholeLayout("a letter typed at the start");
 }
 
 TEST_F(Memo, TheViewFollowsTheCaret) {

@@ -66,9 +66,56 @@ std::optional<TMemoLayout::NextStart> TMemoLayout::SpanAfter(qsizetype line, qsi
   return std::nullopt;
 }
 
+bool TMemoLayout::Resume(qsizetype line, Line& l) const {
+  Line::Before& b = *l.before;
+  const qsizetype from = l.starts.back();
+  while (b.next < b.starts.size() &&
+         (b.starts[b.next] + b.moved < b.same_from || b.starts[b.next] + b.moved <= from))
+    ++b.next;
+  if (b.next == b.starts.size()) {
+    l.before.reset();
+    return false;
+  }
+  // Far after a long insertion: the spans come first.
+  const qsizetype then = b.starts[b.next] + b.moved;
+  if (then - from > 2 * kSpan) return false;
+  const qsizetype end = std::min(l.length, then + kSpan / 2);
+  const auto layout = LayOut(line, from, end - from);
+  const int rows = layout->lineCount();
+  // Rows are the line's own but for the last two, unless the layout reaches the line's end.
+  const int sure = end == l.length ? rows : rows - 2;
+  int at = 1;
+  while (at < sure && layout->lineAt(at).textStart() < then - from) ++at;
+  if (at < sure && layout->lineAt(at).textStart() == then - from) {
+    const size_t i = b.next;
+    const int rows_before = l.rows_before.back() + at;
+    for (size_t k = i; k < b.starts.size(); ++k) {
+      l.starts.push_back(b.starts[k] + b.moved);
+      l.rows_before.push_back(rows_before + b.rows_before[k] - b.rows_before[i]);
+    }
+    l.rows = rows_before + b.rows - b.rows_before[i];
+    l.complete = true;
+    l.before.reset();
+    return true;
+  }
+  // Not yet: what was laid out gives the next span all the same.
+  ++b.next;
+  if (end < l.length && rows >= 3) {
+    l.starts.push_back(from + layout->lineAt(rows - 2).textStart());
+    l.rows_before.push_back(l.rows_before.back() + rows - 2);
+  }
+  return false;
+}
+
 void TMemoLayout::Complete(qsizetype line, Line& l) const {
   const bool composing = !preedit_.isEmpty() && document_.Store().LineOf(document_.Caret()) == line;
+  if (composing) l.before.reset();
   while (!l.complete) {
+    if (l.before) {
+      const qsizetype tried = l.starts.back();
+      if (Resume(line, l)) break;
+      if (l.starts.back() != tried) continue;
+    }
     const qsizetype from = l.starts.back();
     if (const auto next = composing ? std::nullopt : SpanAfter(line, from, l.length)) {
       l.starts.push_back(next->start);
@@ -101,18 +148,24 @@ const QTextLayout& TMemoLayout::SpanLayout(qsizetype line, Line& l, size_t i) co
   return *l.layouts.emplace(i, std::move(layout)).first->second;
 }
 
-void TMemoLayout::LineChanged(qsizetype line, qsizetype offset) const {
+void TMemoLayout::LineChanged(qsizetype line, qsizetype offset, qsizetype removed,
+                              qsizetype inserted) const {
   const auto it = lines_.find(line);
   if (it == lines_.end()) return;
   Line& l = it->second;
   // A change can pull a word back onto the row before it: the span before the changed one is
   // found again too.
   const size_t changed = IndexAtOrBefore(l.starts, offset);
-  if (changed < 2) {
-    lines_.erase(it);
-    return;
-  }
-  const size_t keep = changed - 1;  // the first span found again
+  const size_t keep = changed > 0 ? changed - 1 : 0;  // the first span found again
+  if (l.complete)
+    l.before = Line::Before{
+        {l.starts.begin() + static_cast<std::ptrdiff_t>(changed) + 1, l.starts.end()},
+        {l.rows_before.begin() + static_cast<std::ptrdiff_t>(changed) + 1, l.rows_before.end()},
+        l.rows,
+        inserted - removed,
+        offset + inserted};
+  else
+    l.before.reset();
   l.starts.resize(keep + 1);
   l.rows_before.resize(keep + 1);
   l.layouts.erase(l.layouts.lower_bound(keep), l.layouts.end());

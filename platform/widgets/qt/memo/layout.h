@@ -49,9 +49,10 @@ class TMemoLayout final : public TMemoRowSource {
   size_t SpanOfRow(qsizetype line, int row) const;
   // Forgets every laid-out line: the text, the width or the font changed.
   void Drop() const { lines_.clear(); }
-  // The text of `line` changed from its position `offset` on, and no line break came or went:
-  // the other lines, and the spans well before the change, stay as they were laid out.
-  void LineChanged(qsizetype line, qsizetype offset) const;
+  // `removed` characters of `line` at its position `offset` became `inserted` others, and no line
+  // break came or went: the other lines, and the spans well before the change, stay as they were
+  // laid out, and so do those after it once its rows start again as they did.
+  void LineChanged(qsizetype line, qsizetype offset, qsizetype removed, qsizetype inserted) const;
 
   TMemoRow RowOf(qsizetype pos) const;
   QTextLine RowLine(TMemoRow r) const;
@@ -74,6 +75,17 @@ class TMemoLayout final : public TMemoRowSource {
     int rows = 0;  // of the line, once complete
     bool complete = false;
     std::map<size_t, std::unique_ptr<QTextLayout>> layouts;  // spans laid out in full
+    // After an edit, the spans that began after it, as they were: where each started and the
+    // line's rows before it, and all its rows; their text is now `moved` further on, from
+    // `same_from`. `next` is the first not yet tried.
+    struct Before {
+      std::vector<qsizetype> starts;
+      std::vector<int> rows_before;
+      int rows = 0;
+      qsizetype moved = 0, same_from = 0;
+      size_t next = 0;
+    };
+    std::optional<Before> before;
   };
   Line& LineAt(qsizetype line) const;
   // The start of the span after the one that starts at `from`, and the rows from `from` to it;
@@ -83,6 +95,9 @@ class TMemoLayout final : public TMemoRowSource {
     int rows_before = 0;
   };
   std::optional<NextStart> SpanAfter(qsizetype line, qsizetype from, qsizetype length) const;
+  // Tries the spans before the edit: true once a row starts again where one of them did, the
+  // line complete with the rest of them; else it may have found the next span.
+  bool Resume(qsizetype line, Line& l) const;
   // Finds the start of every span of the line.
   void Complete(qsizetype line, Line& l) const;
   const QTextLayout& SpanLayout(qsizetype line, Line& l, size_t i) const;

@@ -182,7 +182,7 @@ void TMemoView::TextChanged(std::ptrdiff_t pos, std::ptrdiff_t removed, std::ptr
   // once the store has them, so this view had no look at the text before.
   if (within_line_ && store.LineCount() == lines_before_ &&
       store.Length() == length_before_ - removed + inserted)
-    layout_.LineChanged(changing_line_, pos - store.LineStart(changing_line_));
+    layout_.LineChanged(changing_line_, pos - store.LineStart(changing_line_), removed, inserted);
   else
     layout_.Drop();
   // The top row's line laid out again from its first row.
