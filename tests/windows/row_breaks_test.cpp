@@ -1,4 +1,4 @@
-// Where a line of the Windows text box breaks into rows, with every character ten units wide:
+// Where a line of the Windows text box breaks into rows, every character ten units wide but W:
 // walked a part at a time, and walked again after an edit only where the rows changed.
 #include <gtest/gtest.h>
 
@@ -9,14 +9,21 @@
 
 namespace {
 
+// Where each character ends: W is six characters wide.
+std::vector<int> Edges(std::wstring_view text) {
+  std::vector<int> edges;
+  int x = 0;
+  for (const wchar_t c : text) edges.push_back(x += c == L'W' ? 60 : 10);
+  return edges;
+}
+
 // Measures `line` as the box would, counting the characters measured.
 struct TFakeMeasure {
   explicit TFakeMeasure(const std::wstring& line) : line(line) {}
   TMeasureLinePart Part() {
     return [this](size_t from, size_t n, std::wstring& text, std::vector<int>& edges) {
       text = line.substr(from, n);
-      edges.clear();
-      for (size_t i = 1; i <= n; ++i) edges.push_back(static_cast<int>(10 * i));
+      edges = Edges(text);
       measured += n;
     };
   }
@@ -33,10 +40,8 @@ std::vector<size_t> Rows(const std::wstring& line, int width) {
 
 // The rows as one measure of the whole line gives them.
 std::vector<size_t> RowsAtOnce(const std::wstring& line, int width) {
-  std::vector<int> edges;
-  for (size_t i = 1; i <= line.size(); ++i) edges.push_back(static_cast<int>(10 * i));
   std::vector<size_t> starts{0};
-  AddRowStarts(line, edges, width, starts);
+  AddRowStarts(line, Edges(line), width, starts);
   return starts;
 }
 
@@ -112,6 +117,8 @@ TEST(RowBreaks, AnEditedLineHasTheRowsOfTheLineItBecame) {
       // "xx ", "xx ", "xx ", "a ", "ab ", "b": with "ab" made "b", "a b " is one row.
       {"a word back on the row above", L"xx xx xx a ab b", 11, 1, L"", false},
       {"a word made shorter", L"xx xx xx bbb a", 9, 1, L"", false},
+      // "ab ", "cd", "W", "x": with W a space, "ab cd " is the first row, two rows above.
+      {"a wide character made a space", L"ab cdW x", 5, 1, L" ", false, 50},
       {"typed at the end", L"one two three four five", 23, 0, L"x", false},
       {"a word taken at the end", L"one two three four five", 18, 5, L"", false},
       {"typed at the start of a long line", long_line, 0, 0, L"x", true},
