@@ -59,6 +59,7 @@ add_library(chart_widgets STATIC
   platform/widgets/memo/edit_history.cpp
   platform/widgets/memo/form_lines.cpp
   platform/widgets/memo/line_breaks.cpp
+  platform/widgets/memo/line_edit.cpp
   platform/widgets/memo/menu_model.cpp
   platform/widgets/memo/pointer_selection.cpp
   platform/widgets/memo/row_view.cpp

@@ -168,21 +168,15 @@ bool TMemoView::Blink(int timer_id) {
 }
 
 void TMemoView::TextChanging(std::ptrdiff_t pos, std::ptrdiff_t removed) {
-  const TTextStore& store = document_.Store();
-  changing_line_ = store.LineOf(pos);
-  within_line_ = store.LineOf(pos + removed) == changing_line_;
-  length_before_ = store.Length();
-  lines_before_ = store.LineCount();
+  line_edit_.Changing(document_.Store(), pos, removed);
 }
 
 void TMemoView::TextChanged(std::ptrdiff_t pos, std::ptrdiff_t removed, std::ptrdiff_t inserted) {
   const TTextStore& store = document_.Store();
   paged_ = false;
-  // Within one line the other lines stay as they were laid out; lines added at the end are told
-  // once the store has them, so this view had no look at the text before.
-  if (within_line_ && store.LineCount() == lines_before_ &&
-      store.Length() == length_before_ - removed + inserted)
-    layout_.LineChanged(changing_line_, pos - store.LineStart(changing_line_), removed, inserted);
+  // Within one line the other lines stay as they were laid out.
+  if (const auto edit = line_edit_.Changed(store, pos, removed, inserted))
+    layout_.LineChanged(edit->line, edit->offset, edit->removed, edit->inserted);
   else
     layout_.Drop();
   // The top row's line laid out again from its first row.

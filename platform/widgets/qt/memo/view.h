@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "platform/widgets/memo/document.h"
+#include "platform/widgets/memo/line_edit.h"
 #include "platform/widgets/qt/memo/layout.h"
 
 class QAbstractScrollArea;
@@ -64,10 +65,6 @@ class TMemoView : public TMemoDocumentObserver {
   bool paged_ = false;
   qsizetype paged_caret_ = 0;
   qsizetype drop_at_ = -1;
-  // The change being made: its line, and whether it stays within it.
-  qsizetype changing_line_ = 0;
-  bool within_line_ = false;
-  qsizetype length_before_ = 0;
-  qsizetype lines_before_ = 0;
+  TLineEditWatch line_edit_;
   QBasicTimer blink_;
 };

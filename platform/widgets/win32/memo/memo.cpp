@@ -116,8 +116,8 @@ void TMemoWindow::Complete() {
   accessible_.Update();
 }
 
-void TMemoWindow::TextChanged(std::ptrdiff_t pos, std::ptrdiff_t, std::ptrdiff_t inserted) {
-  FollowRows(pos, inserted);
+void TMemoWindow::TextChanged(std::ptrdiff_t pos, std::ptrdiff_t removed, std::ptrdiff_t inserted) {
+  FollowRows(pos, removed, inserted);
   view_.KeepTop();
   InvalidateRect(Window(window_), nullptr, FALSE);
   // A caret at the end went on with the text.

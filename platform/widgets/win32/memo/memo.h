@@ -17,6 +17,7 @@
 #include "platform/widgets/memo/boundaries.h"
 #include "platform/widgets/memo/commands.h"
 #include "platform/widgets/memo/document.h"
+#include "platform/widgets/memo/line_edit.h"
 #include "platform/widgets/memo/pointer_selection.h"
 #include "platform/widgets/memo/row_view.h"
 #include "platform/widgets/win32/control.h"
@@ -88,7 +89,7 @@ class TMemoWindow : public TWindowControl<TMemo>,
   // Valid until the next call for another line.
   const std::vector<size_t>& RowStarts(size_t line) const;
   // The row cache after a change of [pos, pos + inserted).
-  void FollowRows(std::ptrdiff_t pos, std::ptrdiff_t inserted);
+  void FollowRows(std::ptrdiff_t pos, std::ptrdiff_t removed, std::ptrdiff_t inserted);
   TMemoRow RowOf(TTextPlace place) const;
   // The place in row `r` nearest to `x`.
   TTextPlace PlaceInRow(TMemoRow r, int x, bool on_character = false) const;
@@ -134,6 +135,7 @@ class TMemoWindow : public TWindowControl<TMemo>,
     bool following = false;  // through the change under way
   };
   mutable TRowCache row_cache_;
+  TLineEditWatch line_edit_;
   TMemoDocument document_;
   TMemoPlaces text_{document_};
   // The rows in view, counted in rows of the box's one height.

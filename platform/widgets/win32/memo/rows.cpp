@@ -1,6 +1,7 @@
 // The rows the lines wrap into at the box's width, the rows in view, and the caret's place in them.
 #include <algorithm>
 #include <climits>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -80,24 +81,23 @@ const std::vector<size_t>& TMemoWindow::RowStarts(size_t index) const {
 
 // The rows of the line last measured stay known through an edit within a line.
 void TMemoWindow::TextChanging(std::ptrdiff_t pos, std::ptrdiff_t removed) {
-  const TTextStore& store = document_.Store();
-  TRowCache& c = row_cache_;
-  c.following = c.known == document_.Revision() && store.LineOf(pos) == store.LineOf(pos + removed);
+  line_edit_.Changing(document_.Store(), pos, removed);
+  row_cache_.following = row_cache_.known == document_.Revision();
 }
 
-void TMemoWindow::FollowRows(std::ptrdiff_t pos, std::ptrdiff_t inserted) {
+void TMemoWindow::FollowRows(std::ptrdiff_t pos, std::ptrdiff_t removed, std::ptrdiff_t inserted) {
   const TTextStore& store = document_.Store();
   TRowCache& c = row_cache_;
-  const std::ptrdiff_t line = store.LineOf(pos);
-  if (!std::exchange(c.following, false) || store.LineOf(pos + inserted) != line) {
+  const std::optional<TLineEdit> edit = line_edit_.Changed(store, pos, removed, inserted);
+  if (!std::exchange(c.following, false) || !edit) {
     c.line = SIZE_MAX;
     return;
   }
   c.known = document_.Revision();
-  if (static_cast<size_t>(line) != c.line) return;
-  const auto at = static_cast<size_t>(pos - store.LineStart(line));
+  if (static_cast<size_t>(edit->line) != c.line) return;
+  const auto at = static_cast<size_t>(edit->offset);
   const auto after =
-      static_cast<size_t>(store.LineLength(line)) - at - static_cast<size_t>(inserted);
+      static_cast<size_t>(store.LineLength(edit->line)) - at - static_cast<size_t>(inserted);
   c.same_start = c.edited ? std::min(c.same_start, at) : at;
   c.same_end = c.edited ? std::min(c.same_end, after) : after;
   c.edited = true;
