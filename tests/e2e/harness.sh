@@ -308,6 +308,8 @@ e2e_describe_program() {
   echo "  its standard error: $(tail -c 2000 "$E2E_TMP/stderr" 2>/dev/null)"
   if [[ -n ${DISPLAY:-} ]]; then
     echo "  windows shown: $(xdotool search --onlyvisible --name '' getwindowname %@ 2>/dev/null | paste -sd '|')"
+    # A window that lost the focus, or one the window manager did not take as active.
+    echo "  the input focus: $(xdotool getwindowfocus 2>/dev/null) ($(xdotool getwindowfocus getwindowname 2>/dev/null)); the active window: $(xprop -root -notype _NET_ACTIVE_WINDOW 2>/dev/null | sed 's/^[^:]*: *//')"
   fi
 }
 
