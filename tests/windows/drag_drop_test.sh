@@ -6,7 +6,7 @@
 # caret stands where the text would go, which is what each drag waits for before it lets go.
 #   drag_drop_test.sh CHART_EXE WINDOW_PROBE_EXE
 set -u
-source "$(dirname "$0")/wine_harness.sh"
+source "$(dirname "$0")/text_box_harness.sh"
 exe=$(realpath "$1")
 WINE_PROBE=$(realpath "$2")
 wine_start
@@ -15,16 +15,6 @@ e2e_scratch >/dev/null
 e2e_open "$(wine_launcher "$exe")"
 # Memo1's client area: its window at 16,40 within a frame of two pixels.
 mx=$((X + 18)) my=$((Y + 42))
-probe() { wine "$WINE_PROBE" "$@" 2>/dev/null; }
-copied() {
-  local what=$1 expected=$2
-  shift 2
-  probe put "(before)"
-  e2e_key "$@"
-  e2e_poll_equal "$E2E_LIMIT" "$expected" probe clipboard
-  e2e_expect "$what" "$E2E_LAST" "$expected"
-}
-text_is() { copied "$1" "$2" ctrl+a ctrl+c; }
 
 e2e_click $((mx + 120)) $((my + 100))
 e2e_key ctrl+a a l p h a space b e t a Return g a m m a Return d e l t a

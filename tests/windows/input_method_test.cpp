@@ -90,7 +90,7 @@ void Type(HWND box, std::wstring_view text) {
 std::wstring TextOf(const TMemoWindow& memo) {
   std::wstring text;
   for (size_t i = 0; i < memo.Text().Count(); ++i)
-    text += (i > 0 ? L"\n" : L"") + memo.Text().Line(i);
+    text += (i > 0 ? L"\n" : L"") + memo.Text().LinePart(i, 0, SIZE_MAX);
   return text;
 }
 

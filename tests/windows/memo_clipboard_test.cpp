@@ -76,7 +76,7 @@ class MemoClipboard : public testing::Test {
     std::wstring all;
     for (size_t i = 0; i < text.Count(); ++i) {
       if (i > 0) all += L'\n';
-      all += text.Line(i);
+      all += text.LinePart(i, 0, SIZE_MAX);
     }
     return all;
   }

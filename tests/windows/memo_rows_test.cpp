@@ -126,7 +126,7 @@ TEST_F(MemoRows, AnEditedLongLineHasTheRowsOfTheLineItBecame) {
     // Walked once, so that the edit finds the line's rows measured.
     ASSERT_GT(RowStartsSeen(*form->First).size(), 12u);
     c.edit(Handle(*form->First));
-    const std::wstring edited = WindowOf(*form->First).Text().Line(0);
+    const std::wstring edited = WindowOf(*form->First).Text().LinePart(0, 0, SIZE_MAX);
     form->Second->Lines().Append(std::string(edited.begin(), edited.end()));
     const std::vector<size_t> rows = RowStartsSeen(*form->First);
     SetFocus(Handle(*form->Second));

@@ -25,7 +25,7 @@ TEST(MemoPlaces, PlacesAreLinesAndColumnsOfTheDocument) {
   TMemoPlaces text(document);
   document.SetText(u"one\ntwo\n\nthree");
   EXPECT_EQ(text.Count(), 4u);
-  EXPECT_EQ(text.Line(3), L"three");
+  EXPECT_EQ(text.LinePart(3, 0, SIZE_MAX), L"three");
   EXPECT_EQ(text.LineLength(2), 0u);
   document.Select(text.OffsetOf({3, 2}), text.OffsetOf({0, 1}));
   EXPECT_EQ(Selected(document), u"ne\r\ntwo\r\n\r\nth");
@@ -42,8 +42,8 @@ TEST(MemoPlaces, PlacesAreLinesAndColumnsOfTheDocument) {
   document.SetCaret(text.OffsetOf({1, 40}), false);
   EXPECT_EQ(text.Caret(), (TTextPlace{1, 3}));
   document.Edit(text.OffsetOf({1, 1}), text.OffsetOf({2, 0}), u"X\r\nY", TEditKind::Other);
-  EXPECT_EQ(text.Line(1), L"tX");
-  EXPECT_EQ(text.Line(2), L"Y");
+  EXPECT_EQ(text.LinePart(1, 0, SIZE_MAX), L"tX");
+  EXPECT_EQ(text.LinePart(2, 0, SIZE_MAX), L"Y");
   EXPECT_EQ(text.Caret(), (TTextPlace{2, 1}));
 }
 

@@ -7,7 +7,7 @@
 # view.
 #   scroll_test.sh CHART_EXE WINDOW_PROBE_EXE
 set -u
-source "$(dirname "$0")/wine_harness.sh"
+source "$(dirname "$0")/text_box_harness.sh"
 exe=$(realpath "$1") WINE_PROBE=$(realpath "$2")
 wine_start
 
@@ -16,12 +16,6 @@ seq 1 30000 | sed 's/$/\r/' >"$E2E_SCRATCH/subor.txt"
 e2e_open "$(wine_launcher "$exe")"
 # Memo1's client area: its window at 16,40 within a frame of two pixels; 172 x 388.
 mx=$((X + 18)) my=$((Y + 42))
-probe() { wine "$WINE_PROBE" "$@" 2>/dev/null; }
-copied() {
-  probe put "(before)"
-  e2e_key "$@"
-  e2e_poll "$E2E_LIMIT" probe clipboard
-}
 # The first line in view, and whether it is `$1` or a line further on.
 top_line() { probe accessible | sed -n 's/^child 2 value: //p' | sed 's/\\r\\n.*//'; }
 top_at() { [[ $(top_line) == "$1" ]]; }
@@ -43,7 +37,7 @@ xdotool mousemove $((mx + 2)) $((my + 6)) mousedown 1 mousemove $((mx + 2)) $((m
 e2e_poll "$E2E_LIMIT" top_past 100
 xdotool mouseup 1
 e2e_expect "held below the box the view scrolls past line 100" "$(top_past 100 && echo past)" past
-selected=$(copied ctrl+c)
+selected=$(clipboard_after ctrl+c)
 e2e_expect "the selection grew from the first line with it" \
   "$(head -c 15 <<<"$selected")" 'Memo1\r\n1\r\n2'
 e2e_expect "and reaches past line 100" \
@@ -79,7 +73,7 @@ dropped() { [[ -s $out ]] && cat "$out"; }
 e2e_poll_equal "$E2E_LIMIT" moved dropped
 e2e_expect "the other program's text is taken as a move" "$E2E_LAST" moved
 e2e_expect "it went in at the end of the second line in view" \
-  "$(copied Home shift+End ctrl+c)" "$((top + 1))(in)"
+  "$(clipboard_after Home shift+End ctrl+c)" "$((top + 1))(in)"
 
 e2e_wait_focus "$WID"
 e2e_key alt+F4

@@ -6,7 +6,7 @@
 # (window_probe.exe).
 #   text_box_test.sh CHART_EXE WINDOW_PROBE_EXE
 set -u
-source "$(dirname "$0")/wine_harness.sh"
+source "$(dirname "$0")/text_box_harness.sh"
 exe=$(realpath "$1")
 WINE_PROBE=$(realpath "$2")
 wine_start
@@ -15,17 +15,6 @@ e2e_scratch >/dev/null
 e2e_open "$(wine_launcher "$exe")"
 # Memo1's client area: its window at 16,40 within a sunken edge of two pixels.
 mx=$((X + 18)) my=$((Y + 42))
-probe() { wine "$WINE_PROBE" "$@" 2>/dev/null; }
-# copied WHAT EXPECTED KEYS...: the keys put EXPECTED on the clipboard.
-copied() {
-  local what=$1 expected=$2
-  shift 2
-  probe put "(before)"
-  e2e_key "$@"
-  e2e_poll_equal "$E2E_LIMIT" "$expected" probe clipboard
-  e2e_expect "$what" "$E2E_LAST" "$expected"
-}
-text_is() { copied "$1" "$2" ctrl+a ctrl+c; }
 
 # The box's frame: where a visual style is active (Wine's own "light" one is, in a fresh prefix)
 # the style's one-pixel border with the window's colour inside it, else the classic sunken edge;

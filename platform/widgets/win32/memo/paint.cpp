@@ -84,11 +84,13 @@ void TMemoWindow::Paint() {
   view_.KeepTop();
   size_t line = static_cast<size_t>(view_.Top().line);
   size_t row_in_line = static_cast<size_t>(view_.Top().row);
-  std::vector<size_t> starts = RowStarts(line);
+  // The cache's own rows, not a copy: nothing below measures another line until the next.
+  const std::vector<size_t>* starts = &RowStarts(line);
   for (int y = margin_; y < client.bottom; y += row_height_) {
     const size_t length = lines.LineLength(line);
-    const bool wrapped = row_in_line + 1 < starts.size();
-    const size_t begin = starts[row_in_line], end = wrapped ? starts[row_in_line + 1] : length;
+    const bool wrapped = row_in_line + 1 < starts->size();
+    const size_t begin = (*starts)[row_in_line],
+                 end = wrapped ? (*starts)[row_in_line + 1] : length;
     // Only the row's part of the line, which may be long.
     const std::wstring row = lines.LinePart(line, begin, end);
     const std::wstring_view text = row;
@@ -120,7 +122,7 @@ void TMemoWindow::Paint() {
     } else if (line + 1 < lines.Count()) {
       line += 1;
       row_in_line = 0;
-      starts = RowStarts(line);
+      starts = &RowStarts(line);
     } else {
       break;
     }

@@ -26,9 +26,8 @@ class TMemoPlaces {
 
   // Line breaks plus one.
   size_t Count() const { return static_cast<size_t>(document_.Store().LineCount()); }
-  // Without its line break; at most `limit` characters of it.
-  std::wstring Line(size_t line, size_t limit = SIZE_MAX) const { return LinePart(line, 0, limit); }
-  // Its columns from `begin` up to `end` or its end: a row of a long line costs only the row.
+  // A line's columns from `begin` up to `end` or its end, without its line break: a row of a long
+  // line costs only the row.
   std::wstring LinePart(size_t line, size_t begin, size_t end) const;
   size_t LineLength(size_t line) const {
     return static_cast<size_t>(document_.Store().LineLength(static_cast<std::ptrdiff_t>(line)));
